@@ -1,0 +1,22 @@
+// The start of a try and its block loop.
+#pragma once
+#include <cstdint>
+
+namespace chan {
+
+inline int32_t md2cnt = 0;   // md2 block counter, 1..md2l, 0 at try start
+inline int32_t prtcnt = 0;   // blocks since the last progress print; reset by the driver
+
+enum class TryEnd {
+  done,      // all ndkdd blocks ran; the search step follows
+  errlimit,  // the error limit ended the try early
+  keystop,   // a key stop inside the decoder ended the try
+};
+
+// The try start: prints, resets of statistics, window and generators, the first read of the
+// wide thresholds.
+void try_start();
+// Blocks 0..ndkdd-1.
+TryEnd run_blocks();
+
+}  // namespace chan

@@ -1,0 +1,4 @@
+// Not built yet.
+#include "decoder/decoder.h"
+
+bool decode_block() { return true; }

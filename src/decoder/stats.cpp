@@ -1,0 +1,4 @@
+// Not built yet.
+#include "decoder/stats.h"
+
+void clear_stats() {}

@@ -1,0 +1,4 @@
+// Not built yet.
+#include "report/results.h"
+
+void results_block() {}

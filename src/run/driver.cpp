@@ -1,0 +1,4 @@
+#include "run/driver.h"
+
+bool start_up_checked() { return true; }
+int run_main() { return 0; }

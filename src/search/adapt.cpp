@@ -1,0 +1,5 @@
+// Not built yet.
+#include "search/adapt.h"
+
+void adapt_polynomials() {}
+void random_variant() {}
