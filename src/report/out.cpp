@@ -167,6 +167,15 @@ void flush_all() {
 
 bool write_failed() { return failed; }
 
+const char* failed_file() {
+  if (con_f != nullptr && std::ferror(con_f) != 0) return "standard output";
+  if (rep_f != nullptr && std::ferror(rep_f) != 0) return "KVT5151t.c";
+  if (graft_f != nullptr && std::ferror(graft_f) != 0) return "graft.c";
+  if (graftt_f != nullptr && std::ferror(graftt_f) != 0) return "graftt.c";
+  if (nkdpt_f != nullptr && std::ferror(nkdpt_f) != 0) return "Nkdpt.c";
+  return nullptr;
+}
+
 void capture_begin() {
   FILE** sinks[5] = {&con_f, &rep_f, &graft_f, &graftt_f, &nkdpt_f};
   for (int k = 0; k < 5; ++k) {

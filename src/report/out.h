@@ -42,6 +42,8 @@ void release();
 bool close_all();
 // Flush everything; used on the way out after an error or a signal.
 void flush_all();
+// Name of the first output whose stream has seen a write error, or nullptr.
+const char* failed_file();
 // Whether a write has failed so far (checked at the end of the run and at flush points).
 bool write_failed();
 
