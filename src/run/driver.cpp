@@ -45,15 +45,6 @@ std::string calendar() { return plat::sys.calendar(); }
 // The second search's per-iteration mode: one search per iteration 1..itertmax.
 bool per_iteration_mode() { return par::vbdp == 2 && par::dindp == 1; }
 
-// Bound the gaps of the decoder places: no step may reach G = codelen + md2l + 2. Each entry is
-// compared with its already bounded predecessor, so the bound cascades down the list.
-void bound_decp_gaps(int32_t* decp) {
-  decp[-1] = 1;
-  const int64_t g = int64_t{code::codelen} + par::md2l + 2;
-  for (int e = 0; e <= 97; ++e)
-    if (int64_t{decp[e + 1]} - decp[e] >= g) decp[e + 1] = static_cast<int32_t>(decp[e] + g);
-}
-
 // The row reached farthest behind the newest one in a search with `itert` iterations: the
 // oldest decoding row or the longest tap of the syndrome formation.
 int64_t farthest_read(const int32_t* decp, int32_t itert, int32_t maxdelay) {
@@ -300,6 +291,15 @@ bool load_inputs(in::Source& pf, in::Source& cf) {
 }
 
 }  // namespace
+
+// Bound the gaps of the decoder places: no step may reach G = codelen + md2l + 2. Each entry is
+// compared with its already bounded predecessor, so the bound cascades down the list.
+void bound_decp_gaps(int32_t* decp) {
+  decp[-1] = 1;
+  const int64_t g = int64_t{code::codelen} + par::md2l + 2;
+  for (int e = 0; e <= 97; ++e)
+    if (int64_t{decp[e + 1]} - decp[e] >= g) decp[e + 1] = static_cast<int32_t>(decp[e] + g);
+}
 
 namespace diag {
 

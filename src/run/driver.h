@@ -1,8 +1,13 @@
 // The run driver: start-up, the loops of passes, searches and tries, and the closing steps.
 #pragma once
+#include <cstdint>
 
 // Reads both input files and checks them; writes nothing. Returns false when the run would
 // be refused (the problems are in diag::problems).
 bool start_up_checked();
 // One whole run in the current folder; returns the exit status.
 int run_main();
+
+// Pass start: decp[-1] = 1 and no gap between decoder places reaches codelen + md2l + 2; each
+// entry is compared with its already bounded predecessor. `decp` points at decp[0].
+void bound_decp_gaps(int32_t* decp);

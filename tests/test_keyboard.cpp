@@ -1,0 +1,96 @@
+// The keyboard stop protocol with scripted keys.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run/keyboard.h"
+#include "run/platform.h"
+#include "support.h"
+
+namespace {
+
+std::string script;  // keys still to come; "waiting" while not empty
+size_t reads = 0;
+
+struct ScriptedKeys {
+  plat::Services saved = plat::sys;
+  explicit ScriptedKeys(std::string keys) {
+    script = std::move(keys);
+    reads = 0;
+    plat::sys.key_waiting = [] { return !script.empty(); };
+    plat::sys.read_key = []() -> int {
+      if (script.empty()) return -1;
+      ++reads;
+      int c = static_cast<unsigned char>(script.front());
+      script.erase(0, 1);
+      return c;
+    };
+  }
+  ~ScriptedKeys() { plat::sys = saved; }
+};
+
+struct Case {
+  const char* keys;
+  bool stop;
+  size_t reads;
+  bool continue_message;
+};
+
+// A key, then 'e' stops; any other second key is followed by a third read, where '9' stops.
+const Case kCases[] = {
+    {"", false, 0, false},      // nothing waiting: continue, nothing printed
+    {"ke", true, 2, false},     // key, 'e'
+    {"kx9", true, 3, false},    // key, 'x', '9'
+    {"kxy", false, 3, true},    // key, 'x', 'y': continue message
+    {"kE9", true, 3, false},    // 'E' is not 'e': the third read decides
+    {"kEy", false, 3, true},
+    {"k9e", false, 3, true},    // '9' counts only as the third key
+    {"k", false, 1, true},      // input ends after the first key: no stop
+};
+
+class KeyProtocol : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KeyProtocol, EndOfTrySite) {
+  const Case& c = GetParam();
+  test::reset_state();
+  ScriptedKeys keys(c.keys);
+  test::Capture cap;
+  EXPECT_EQ(kbd::stop_requested(kbd::Site::end_of_try), c.stop);
+  EXPECT_EQ(reads, c.reads);
+  const std::string& con = cap.finish().con;
+  if (std::string(c.keys).empty()) {
+    EXPECT_EQ(con, "");
+  } else {
+    std::string want = "\n =============== wait for sign ===============";
+    if (c.continue_message) want += "\n ------- I  continue   -------- ";
+    EXPECT_EQ(con, want);
+  }
+  EXPECT_EQ(cap.c.rep, "");  // the protocol talks on the console only
+}
+
+TEST_P(KeyProtocol, DecoderSite) {
+  const Case& c = GetParam();
+  test::reset_state();
+  ScriptedKeys keys(c.keys);
+  test::Capture cap;
+  EXPECT_EQ(kbd::stop_requested(kbd::Site::decoder), c.stop);
+  const std::string& con = cap.finish().con;
+  if (!std::string(c.keys).empty()) {
+    std::string want = "\n wait for sign";
+    if (c.continue_message) want += "\n I  continue";
+    EXPECT_EQ(con, want);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyProtocol, ::testing::ValuesIn(kCases));
+
+TEST(KeyStopFlags, SetTogether) {
+  test::reset_state();
+  run::set_key_stop(-4);
+  EXPECT_EQ(run::stopflag, -4);
+  EXPECT_EQ(run::seqflag, 99);
+  EXPECT_EQ(run::finreq, 9);
+  EXPECT_EQ(run::endmark, 889911);
+}
+
+}  // namespace
