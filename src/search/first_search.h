@@ -3,3 +3,12 @@
 
 // One step after a try: the report lines, the decision and, where it says so, the advance.
 void first_search_step();
+
+// The coordinate walk is shared with the one-dimensional phase of the second variant, which
+// differs in a few places.
+enum class Walk { first, second };
+
+// The decision after a try and, when it moves on, the advance to the next position, leaving
+// the next probe in kdp. Returns true when the walk had already finished (nph = 3): the
+// try just made evaluated the final table and sum has been taken as sst.
+bool walk_step(Walk w);
