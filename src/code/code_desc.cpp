@@ -1,6 +1,202 @@
-// Not built yet.
+// The code description that follows the decp list in the parameter file, the start state of
+// the tap counts, and the J-branch check form printed by the reports.
 #include "code/code_desc.h"
 
-void read_code(in::Source&) {}
-void prepare_start_state() {}
-void build_jbform() {}
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "report/out.h"
+#include "run/checks.h"
+#include "run/params.h"
+#include "run/search_control.h"
+#include "state/code.h"
+#include "state/limits.h"
+
+namespace {
+
+using lim::kNk;
+using lim::kNr;
+using lim::kPolyDim;
+using lim::kTaps;
+
+size_t z(int v) { return static_cast<size_t>(v); }
+
+// Sums of bad counts and delays may leave 32 bits; they are refused, but must not overflow.
+int32_t sat(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// Where the values of the block in use were read, to point at a refused one.
+struct Places {
+  std::array<std::array<std::array<size_t, kTaps + 1>, kNr>, kNk> tap{};  // [i][j][0] count
+  std::array<std::array<size_t, kNr>, kNk> jarr{};
+  std::array<std::array<size_t, kNr>, kNk> massJw{};
+};
+
+int read_int(in::Source& s, const char* fmt, int32_t* v, size_t* at = nullptr) {
+  if (at != nullptr) *at = s.pos;
+  return in::scan(s, fmt, v);
+}
+
+// Only the 4 x 4 block is ever simulated, but every count in force there indexes the 16
+// stored delays, and every tap that can come into use must point back in time.
+void check_block(const in::Source& s, const Places& at) {
+  const char* f = s.name.c_str();
+  for (int i = 0; i < kNk; ++i)
+    for (int j = 0; j < kNr; ++j) {
+      const code::Poly& p = code::poltap[z(i)][z(j)];
+      const int32_t jw = code::massJw[z(i)][z(j)];
+      const int32_t ja = code::jarr[z(i)][z(j)];
+      if (p.n > kTaps)
+        diag::error(f, in::line_of(s, at.tap[z(i)][z(j)][0]),
+                    "tap count n(%d,%d)=%d is outside 0..%d (a polynomial holds %d delays)", i, j,
+                    p.n, kTaps, kTaps);
+      if (jw > kTaps)
+        diag::error(f, in::line_of(s, at.massJw[z(i)][z(j)]),
+                    "massJw[%d][%d]=%d is outside 0..%d (a polynomial holds %d delays)", i, j, jw,
+                    kTaps, kTaps);
+      if (par::jcheck > 0 && ja > kTaps)
+        diag::error(f, in::line_of(s, at.jarr[z(i)][z(j)]),
+                    "jarr[%d][%d]=%d is outside 0..%d (the adaptation may raise the tap count to "
+                    "it; a polynomial holds %d delays)",
+                    i, j, ja, kTaps, kTaps);
+      int used = std::max(p.n, jw);
+      if (par::jcheck > 0) used = std::max(used, ja);
+      used = std::min(used, kTaps);
+      for (int t = 0; t < used; ++t)
+        if (p.d[z(t)] < 0)
+          diag::error(f, in::line_of(s, at.tap[z(i)][z(j)][z(t + 1)]),
+                      "delay %d of polynomial (%d,%d) is %d, outside 0.. (a tap reaches a block "
+                      "older than its check)",
+                      t + 1, i, j, p.d[z(t)]);
+    }
+}
+
+}  // namespace
+
+void read_code(in::Source& s) {
+  Places at;
+
+  for (int i = 0; i < kPolyDim; ++i)
+    for (int j = 0; j < kPolyDim; ++j) {
+      code::Poly& p = code::poltap[z(i)][z(j)];
+      const bool block = i < kNk && j < kNr;
+      read_int(s, "%d ", &p.n, block ? &at.tap[z(i)][z(j)][0] : nullptr);
+      for (int t = 0; t < kTaps; ++t)
+        read_int(s, "%d ", &p.d[z(t)], block ? &at.tap[z(i)][z(j)][z(t + 1)] : nullptr);
+    }
+
+  read_int(s, "kpr40=%d ", &code::kpr40);
+  out::rep("\n  kpr40=%d ", code::kpr40);
+  out::rep("\n ====================== ");
+
+  for (int j = 0; j < kPolyDim; ++j)
+    for (int i = 0; i < kPolyDim; ++i)
+      read_int(s, "%d ", &code::jarr[z(i)][z(j)],
+               i < kNk && j < kNr ? &at.jarr[z(i)][z(j)] : nullptr);
+  out::rep("\n ++++--- jarr  pol  variations  ----++");
+  for (int j = 0; j < kPolyDim; ++j) {
+    out::rep("\n ");
+    for (int i = 0; i < kPolyDim; ++i) out::rep("%d ", code::jarr[z(i)][z(j)]);
+  }
+
+  // Weights of the counts as read; the start weights applied later do not change them.
+  out::rep("\n -=-=1-=-=-  INF  Weight  spectre  -=-=-==1=-=-=-");
+  out::rep("\n -=-=-=-=-  INF  start pol branch J    -=-=-===-=-=- nan=%d", par::nan);
+  for (int i = 0; i < kNk; ++i) {
+    int64_t w = 0;
+    for (int j = 0; j < kNr; ++j) w += code::poltap[z(i)][z(j)].n;
+    code::infweight[z(i)] = sat(w);
+    out::both("\n ");
+    out::twin(" --------- i=%d ====== W=%d",
+              "------ i=%d ====== W=%d", i + 1, code::infweight[z(i)]);
+  }
+
+  read_int(s, " %d ", &code::nmk82);
+  out::twin("\n nmk82=%d-added par",
+            "\n ======nmk82=%d ====-1-st   added parameter", code::nmk82);
+  read_int(s, " lim88=%d ", &code::lim88);
+  out::twin("\n lim88=%d-free par",
+            "\n =========lim88=%d =======- free parameter ", code::lim88);
+  read_int(s, " %d ", &code::nmk9);
+  out::twin("\n nmk9=%d-added par",
+            "\n ======nmk9=%d ====-2-nd  added  parameter", code::nmk9);
+
+  for (int j = 0; j < kNr; ++j)
+    for (int i = 0; i < kNk; ++i)
+      read_int(s, "%d ", &code::massJw[z(i)][z(j)], &at.massJw[z(i)][z(j)]);
+  out::rep("\n ++++--- massJw  start  weights ----++");
+  for (int j = 0; j < kNr; ++j) {
+    out::rep("\n ");
+    for (int i = 0; i < kNk; ++i) out::rep("%d ", code::massJw[z(i)][z(j)]);
+  }
+
+  read_int(s, " limmart=%d ", &code::limmart);
+  out::rep("\n =========limmart=%d =======-3-d free parameter ", code::limmart);
+
+  check_block(s, at);
+
+  // Distance and length of the code as read: one plus the taps of the lightest information
+  // branch, and one past the latest last tap.
+  code::codedist = 1000;
+  code::codelen = 0;
+  for (int i = 0; i < kNk; ++i) {
+    int64_t w = 1;
+    for (int j = 0; j < kNr; ++j) {
+      const code::Poly& p = code::poltap[z(i)][z(j)];
+      if (p.n <= 0) continue;
+      w += p.n;
+      const int64_t last = p.d[z(std::min(p.n, kTaps) - 1)];  // a count above 16 is refused
+      code::codelen = std::max(code::codelen, sat(last + 1));
+    }
+    code::codedist = std::min(code::codedist, sat(w));
+  }
+  out::twin("  code d=%d length=%d",
+            "\n  code d=%d length=%d", code::codedist, code::codelen);
+  out::rep("\n --------------------------------------------- ");
+  out::con("\n ============== ");
+  out::rep("\n =====================");
+}
+
+void prepare_start_state() {
+  out::rep("\n \n --w1-------adapted polinomes--w1-- \n ----KPR weghts start corr  --------nan=%d--------\n",
+           par::nan);
+  out::rep("\n -12=adapted polinomes=21- ");
+  for (int j = 0; j < kNr; ++j) {
+    out::rep("\n ");
+    for (int i = 0; i < kNk; ++i) {
+      int32_t& n = code::poltap[z(i)][z(j)].n;
+      n = code::massJw[z(i)][z(j)];
+      out::rep(" %d", n);
+    }
+  }
+  if (par::jcheck > 0) copy_start_weights();
+}
+
+void build_jbform() {
+  // A larger itert is refused at start-up; the table has no room beyond it.
+  const int iters = std::clamp(par::itert, 0, lim::kMaxItert);
+  for (int w = 0; w < iters; ++w)
+    for (int i = 0; i < kNk; ++i)
+      for (int j = 0; j < kNr; ++j) code::jbform[z(w)][z(i)][z(j)].cnt = 0;
+  out::rep(" \n ===========  J  branches check form===============");
+  for (int w = 0; w < iters; ++w)
+    for (int i = 0; i < kNk; ++i)
+      for (int j = 0; j < kNr; ++j) {
+        const code::Poly& p = code::poltap[z(i)][z(j)];
+        code::CheckForm& f = code::jbform[z(w)][z(i)][z(j)];
+        const int taps = std::min(p.n, kTaps);
+        for (int t = 0; t < taps; ++t) {
+          // The check through tap t lies d_t blocks after the symbol; a negative row has not
+          // been received when iteration w decides.
+          const int64_t r = int64_t{par::decp[w]} - p.d[z(t)];
+          if (r < 0) continue;
+          f.r[z(f.cnt)] = sat(r);
+          ++f.cnt;
+          ++code::jcount[z(3 + w)][z(i)];
+        }
+      }
+  for (int i = 0; i < kNk; ++i) code::jcount[0][z(i)] = i + 1;
+}

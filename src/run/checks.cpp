@@ -5,7 +5,11 @@
 #include <cstdlib>
 
 #include "report/out.h"
+#include "run/params.h"
 #include "run/platform.h"
+#include "run/readers.h"
+#include "state/limits.h"
+#include "state/run.h"
 
 namespace diag {
 namespace {
@@ -62,6 +66,46 @@ void print(bool with_warnings) {
 void clear() {
   problems.clear();
   warnings_shown = 0;
+}
+
+void check_params() {
+  const ParamLines& at = param_lines();
+  const char* f = at.file.c_str();
+  const int32_t itm = run::itertmax;
+
+  if (itm < 0 || itm > lim::kMaxItert)
+    error(f, at.itert, "itert=%d is outside 0..%d (the iteration tables hold %d iterations)", itm,
+          lim::kMaxItert, lim::kMaxItert);
+  // minmpd becomes itert at the start of a walk and of every random variant.
+  const bool walks = par::dindp > 0 && ((par::totsee == 1 && par::vbdp == 1) || par::longv > 0);
+  if (walks && (par::minmpd < 0 || par::minmpd > lim::kMaxItert))
+    error(f, at.minmpd,
+          "minmpd=%d is outside 0..%d (it becomes itert; the iteration tables hold %d iterations)",
+          par::minmpd, lim::kMaxItert, lim::kMaxItert);
+  if (par::bnd1 < 0)
+    error(f, at.bnd1, "bnd1=%d is outside 0..%d (it selects the group of information branches)",
+          par::bnd1, lim::kBranches - 1);
+  const int32_t used = itm < 0 ? 0 : (itm > lim::kDecp ? lim::kDecp : itm);
+  for (int w = 0; w < used; ++w)
+    if (par::decp[w] < 0)
+      error(f, at.decp[static_cast<size_t>(w)],
+            "decp[%d]=%d is outside 0.. (iteration %d would decide a block not yet received)", w,
+            par::decp[w], w);
+  // The decoder reads kind 5 of the threshold table at 1 + W + 100 Y + 5 ndlt.
+  if (itm > 0) {
+    const long long lo = 1 + 5LL * par::ndlt;
+    const long long hi = 1 + (itm - 1LL) + 100 + 5LL * par::ndlt;
+    if (lo < 1 || hi > lim::kKdpPos)
+      error(f, at.ndlt,
+            "ndlt=%d puts the decoder's threshold entries at %lld..%lld, outside 1..%d (allowed "
+            "ndlt: 0..%lld with itert=%d)",
+            par::ndlt, lo, hi, lim::kKdpPos, (lim::kKdpPos - 1 - (itm - 1LL) - 100) / 5, itm);
+  }
+  if (par::dindp == 1 && par::vbdp != 1 && par::vbdp != 2)
+    error(f, at.vbdp,
+          "vbdp=%d with dindp=1 is outside 1..2 (no search variant would end the tries: the search "
+          "would never end)",
+          par::vbdp);
 }
 
 void fatal(const char* fmt, ...) {
