@@ -1,0 +1,165 @@
+// The formatted-input matcher: white space, labels that differ, numbers that are missing.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "fixture_text.h"
+#include "run/checks.h"
+#include "run/input.h"
+#include "support.h"
+
+namespace {
+
+struct IntCase {
+  const char* fmt;
+  const char* text;
+  int stored;        // values stored by scan
+  int32_t value;     // the item afterwards (starts at -77)
+  const char* rest;  // text left unread
+};
+
+const IntCase kIntCases[] = {
+    // A blank in the format matches any run of white space, including none.
+    {"  kst=%ld ", "kst=5", 1, 5, ""},
+    {"  kst=%ld ", " \t\n\n  kst=5 \n  kst1=7", 1, 5, "kst1=7"},
+    // A label character does not skip white space: only a blank in the format does.
+    {"itert=%d ", "\n itert=5", 0, -77, "\n itert=5"},
+    {" nptc(if=1 - form tests)=%d ", "nptc(if=1-form\ntests)=3", 1, 3, ""},
+    {" nptc(if=1 - form tests)=%d ", "  nptc(if=1   -   form tests)=3 x", 1, 3, "x"},
+    {" nk=%d nr=%d ", "nk=2nr=3", 2, 2, ""},
+    // Signs and white space before the number.
+    {" kst=%d ", "kst=-12", 1, -12, ""},
+    {" kst=%d ", "kst= +7", 1, 7, ""},
+    {"%d ", "\n\n  42\n", 1, 42, ""},
+    // A label that differs: the characters before the difference are consumed, the item keeps
+    // its value, and the next item is matched from the differing character.
+    {"  kst1=%ld ", "  kst=5", 0, -77, "=5"},
+    {"  kst=%ld ", "  KST=5", 0, -77, "KST=5"},
+    {" nvshir=%d ", "nvdlta=0", 0, -77, "dlta=0"},
+    // A label that matches, followed by something other than a number, stops there.
+    {"  kst=%ld ", "kst=abc", 0, -77, "abc"},
+    {"  kst=%ld ", "kst=", 0, -77, ""},
+    {"  kst=%ld ", "", 0, -77, ""},
+    // The number ends at the first character that is not a digit.
+    {" kst=%d ", "kst=12ab", 1, 12, "ab"},
+    {" kst=%d ", "kst=1.5", 1, 1, ".5"},
+    // Numbers beyond 32 bits are clamped (with a warning).
+    {" kst=%d ", "kst=99999999999999999999", 1, INT32_MAX, ""},
+    {" kst=%d ", "kst=-2147483649", 1, INT32_MIN, ""},
+    {" kst=%d ", "kst=2147483647", 1, INT32_MAX, ""},
+};
+
+TEST(Input, IntegerItems) {
+  for (const IntCase& c : kIntCases) {
+    test::reset_state();
+    in::Source s = fx::source_of("f", c.text);
+    int32_t v = -77, w = -77;
+    int n = in::scan(s, c.fmt, &v, &w);
+    SCOPED_TRACE(std::string(c.fmt) + " on \"" + c.text + "\"");
+    EXPECT_EQ(n, c.stored);
+    EXPECT_EQ(v, c.value);
+    EXPECT_EQ(s.text.substr(s.pos), c.rest);
+  }
+}
+
+TEST(Input, TwoValuesInOneItem) {
+  in::Source s = fx::source_of("f", "  nk=2 nr=3\n nan=400");
+  int32_t a = 0, b = 0;
+  EXPECT_EQ(in::scan(s, " nk=%d nr=%d ", &a, &b), 2);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 3);
+  // The first value read, the second label differs: one value stored.
+  in::Source t = fx::source_of("f", "nk=2 nx=3");
+  a = b = -1;
+  EXPECT_EQ(in::scan(t, " nk=%d nr=%d ", &a, &b), 1);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, -1);
+}
+
+TEST(Input, FloatItems) {
+  struct {
+    const char* text;
+    float value;
+    int stored;
+  } cases[] = {
+      {"arate=0.5", 0.5f, 1}, {"arate= 5e-1", 0.5f, 1}, {"arate=1", 1.0f, 1},
+      {"arate=-.25", -0.25f, 1}, {"arate=x", -7.0f, 0},
+  };
+  for (const auto& c : cases) {
+    in::Source s = fx::source_of("f", c.text);
+    float v = -7.0f;
+    EXPECT_EQ(in::scan(s, "  arate=%f ", &v), c.stored) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+  }
+}
+
+TEST(Input, SuccessiveItemsAfterAStuckPlace) {
+  // Once a number is missing, every later label fails at the same place.
+  in::Source s = fx::source_of("f", "  kst=abc\n  kst1=7\n");
+  int32_t a = -1, b = -1;
+  in::scan(s, "  kst=%ld ", &a);
+  in::scan(s, "  kst1=%ld ", &b);
+  EXPECT_EQ(a, -1);
+  EXPECT_EQ(b, -1);
+  EXPECT_EQ(s.text.substr(s.pos), "abc\n  kst1=7\n");
+}
+
+TEST(Input, FreeLine) {
+  struct {
+    std::string text;
+    std::string line;
+    std::string rest;
+  } cases[] = {
+      {"a comment\n  kst=1", "a comment\n", "  kst=1"},
+      {"no line end", "no line end", ""},
+      {"\nnext", "\n", "next"},
+      // 79 characters at most; the line end does not fit after 79 characters.
+      {std::string(79, 'c') + "\nk", std::string(79, 'c'), "\nk"},
+      {std::string(78, 'c') + "\nk", std::string(78, 'c') + "\n", "k"},
+      {std::string(100, 'c'), std::string(79, 'c'), std::string(21, 'c')},
+  };
+  for (const auto& c : cases) {
+    in::Source s = fx::source_of("f", c.text);
+    EXPECT_EQ(in::line79(s), c.line);
+    EXPECT_EQ(s.text.substr(s.pos), c.rest);
+  }
+}
+
+TEST(Input, LineOf) {
+  in::Source s = fx::source_of("f", "a\nbb\n\nc");
+  EXPECT_EQ(in::line_of(s, 0), 1);
+  EXPECT_EQ(in::line_of(s, 1), 1);  // the line end belongs to its line
+  EXPECT_EQ(in::line_of(s, 2), 2);
+  EXPECT_EQ(in::line_of(s, 5), 3);
+  EXPECT_EQ(in::line_of(s, 6), 4);
+  EXPECT_EQ(in::line_of(s, 100), 4);
+}
+
+TEST(Input, MismatchWarnsOncePerPlaceWithItsLine) {
+  test::reset_state();
+  diag::echo_warnings = false;
+  in::Source s = fx::source_of("KVT5151d.c", "  kst=1\n  kst1=x\n  erts=0\n", true);
+  int32_t v = 0;
+  in::scan(s, "  kst=%ld ", &v);
+  EXPECT_TRUE(diag::problems.empty());
+  in::scan(s, "  kst1=%ld ", &v);  // number missing
+  in::scan(s, "  arate=%f ", &v);  // stuck at the same place: no second warning
+  in::scan(s, "  erts=%ld ", &v);
+  diag::echo_warnings = true;
+  ASSERT_EQ(diag::problems.size(), 1u);
+  const diag::Problem& p = diag::problems[0];
+  EXPECT_FALSE(p.error);
+  EXPECT_EQ(p.file, "KVT5151d.c");
+  EXPECT_EQ(p.line, 2);
+  EXPECT_NE(p.text.find("kst1="), std::string::npos) << p.text;
+  EXPECT_FALSE(diag::any_error());
+
+  // Quiet sources record nothing.
+  test::reset_state();
+  in::Source q = fx::source_of("f", "xyz");
+  in::scan(q, " kst=%d ", &v);
+  EXPECT_TRUE(diag::problems.empty());
+}
+
+}  // namespace
