@@ -293,6 +293,18 @@ TEST(Wide, CheckRefusesLimitsExceeded) {
   }
 }
 
+TEST(Wide, BundledExampleReadsCleanly) {
+  clean();
+  InFolder f;
+  f.file(e2e::slurp(fs::path(KVT_EXAMPLES) / "first-search" / "threshold.c"));
+  check_wide();
+  EXPECT_TRUE(diag::problems.empty());
+  read_quietly();
+  EXPECT_EQ(wide::thresholdcount, 3);
+  EXPECT_EQ(wide::thr[2].ninf, 4);
+  EXPECT_EQ(tab::kdp[4003], 8);
+}
+
 TEST(WideDeathTest, ReadingPastALimitStopsTheRun) {
   clean();
   InFolder f;
