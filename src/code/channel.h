@@ -1,6 +1,7 @@
 // The start of a try and its block loop.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace chan {
 
@@ -18,5 +19,14 @@ enum class TryEnd {
 void try_start();
 // Blocks 0..ndkdd-1.
 TryEnd run_blocks();
+
+// Empty when the current itert, decp, slide length, tap table and kind-5 entries keep every
+// window row and table entry that a try reaches inside its table; otherwise what does not.
+std::string try_bounds_problem();
+
+// One block's channel step: the symbols of the newest row, their erasures and its syndrome.
+void send_newest_row();
+// The console-only progress lines of the statistics.
+void progress_print();
 
 }  // namespace chan

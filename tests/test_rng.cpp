@@ -1,0 +1,138 @@
+// The generators, the draw table and the uniform draw.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "code/random.h"
+#include "core_support.h"
+
+namespace {
+
+// Calls of noisegen that lead from `from` to `to` (up to 20), or -1.
+int calls_between(rng::Gen from, rng::Gen to) {
+  for (int c = 0; c <= 20; ++c) {
+    if (from.lo == to.lo && from.hi == to.hi) return c;
+    for (int s = 0; s < rng::kNoiseSteps; ++s) rng::step(from);
+  }
+  return -1;
+}
+
+struct BlockDraws {
+  int inf[4], chk[4];
+  int calls[16];  // noisegen calls of each of the 16 draws, in draw order
+};
+
+// The draws of one block in the channel's order; kept values and calls per draw.
+BlockDraws draw_block() {
+  BlockDraws r{};
+  int k = 0;
+  auto draw = [&](int lead) {
+    const rng::Gen before = rng::noise;
+    const int v = rng::udraw(lead);
+    r.calls[k++] = calls_between(before, rng::noise);
+    return v;
+  };
+  for (int i = 0; i < 4; ++i) {
+    rng::auxgen();
+    r.inf[i] = draw(3);
+    draw(2);
+  }
+  for (int j = 0; j < 4; ++j) {
+    r.chk[j] = draw(2);
+    draw(2);
+  }
+  return r;
+}
+
+TEST(Rng, StepExamples) {
+  rng::noise = {12345, 7799};
+  rng::noisegen();
+  EXPECT_EQ(rng::noise.lo, 844089u);
+  EXPECT_EQ(rng::noise.hi, 26515346u);
+
+  rng::aux = {1, 7799};
+  rng::auxgen();
+  EXPECT_EQ(rng::aux.lo, 1694723u);
+  EXPECT_EQ(rng::aux.hi, 1052472u);
+  EXPECT_EQ(rng::aux.lo & 1, 1u);
+  rng::auxgen();
+  EXPECT_EQ(rng::aux.lo, 844090u);
+  EXPECT_EQ(rng::aux.lo & 1, 0u);
+  rng::noise = {1, 7799};
+  rng::noisegen();
+  EXPECT_EQ(rng::noise.lo, 844090u);
+}
+
+TEST(Rng, HighWordStaysBelowBit31AndLowWordIn21Bits) {
+  rng::Gen g{0xFFFFFFFFu, 7799};
+  for (int s = 0; s < 10000; ++s) {
+    rng::step(g);
+    ASSERT_EQ(g.hi & 0x80000000u, 0u);
+    ASSERT_EQ(g.lo & ~0x1FFFFFu, 0u);
+  }
+}
+
+TEST(Rng, DrawTable) {
+  EXPECT_EQ(rng::drawtab[31], 992);
+  EXPECT_EQ(rng::drawtab[287], 1000);
+  EXPECT_EQ(rng::drawtab[1023], 1023);
+  EXPECT_EQ(rng::drawtab[0], 0);
+  EXPECT_EQ(rng::drawtab[1], 32);
+  EXPECT_EQ(rng::drawtab[32], 1);
+  std::set<int> seen(rng::drawtab.begin(), rng::drawtab.end());
+  EXPECT_EQ(seen.size(), 1024u);
+  std::set<int> above;
+  for (int j = 0; j < 1024; ++j)
+    if (rng::drawtab[static_cast<size_t>(j)] > 999) above.insert(j);
+  std::set<int> expected;
+  for (int q = 8; q <= 31; ++q) expected.insert(32 * q + 31);
+  EXPECT_EQ(above, expected);
+}
+
+TEST(Rng, FirstTwoBlocksFromSeedOne) {
+  core::configure(1, 500, 1);
+  rng::reseed();
+  const BlockDraws b1 = draw_block();
+  EXPECT_EQ(std::vector<int>(b1.inf, b1.inf + 4), (std::vector<int>{620, 386, 868, 498}));
+  EXPECT_EQ(std::vector<int>(b1.chk, b1.chk + 4), (std::vector<int>{224, 583, 411, 703}));
+  const BlockDraws b2 = draw_block();
+  EXPECT_EQ(std::vector<int>(b2.inf, b2.inf + 4), (std::vector<int>{480, 563, 43, 179}));
+  EXPECT_EQ(std::vector<int>(b2.chk, b2.chk + 4), (std::vector<int>{851, 529, 61, 485}));
+  // Lead-ins 3, 2 for information symbols and 2, 2 for checks; one rejection in the second
+  // block, on the discarded draw of the fourth check.
+  const int plain[16] = {3, 2, 3, 2, 3, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_EQ(b1.calls[k], plain[k]) << "first block, draw " << k;
+    EXPECT_EQ(b2.calls[k], plain[k] + (k == 15 ? 1 : 0)) << "second block, draw " << k;
+  }
+}
+
+TEST(Rng, OnlyTheLow21BitsOfTheSeedMatter) {
+  std::vector<int> first;
+  for (int32_t seed : {1, 2097153, -2097151}) {
+    rng::noise = {static_cast<uint32_t>(seed), 7799};
+    std::vector<int> v;
+    for (int k = 0; k < 50; ++k) v.push_back(rng::udraw(2));
+    if (first.empty()) first = v;
+    EXPECT_EQ(v, first) << "seed " << seed;
+  }
+}
+
+TEST(Rng, ReseedMovesKst1OnAndRestartsNoise) {
+  core::configure(1, 500, 1);
+  par::kst = 1;
+  par::kst1 = 7;
+  par::vartotssc = 13;
+  rng::noise = {99, 99};
+  rng::reseed();
+  EXPECT_EQ(rng::noise.lo, 1u);
+  EXPECT_EQ(rng::noise.hi, 7799u);
+  EXPECT_EQ(par::kst1, 20);
+  EXPECT_EQ(rng::aux.lo, 20u);
+  EXPECT_EQ(rng::aux.hi, 7799u);
+  rng::reseed();
+  EXPECT_EQ(par::kst1, 33);
+  EXPECT_EQ(rng::aux.lo, 33u);
+}
+
+}  // namespace
