@@ -90,18 +90,10 @@ float rate(int32_t n, int32_t ndec) {
   return ndec > 0 ? static_cast<float>(n) / static_cast<float>(ndec) : 0.0f;
 }
 
-void print_mc4(const char* tail, bool to_report) {
-  for (int32_t i = 0; i <= par::itert + 3; ++i) {
-    const int32_t v = stats::mc4[static_cast<size_t>(i)];
-    if (to_report)
-      out::rep("%7d", v);
-    else
-      out::con("%7d", v);
-  }
-  if (to_report)
-    out::rep("%s", tail);
-  else
-    out::con("%s", tail);
+// The error counts of the try, mc4[0..itert + 3], on one line of `f`.
+void print_mc4(FILE* f) {
+  for (int32_t i = 0; i <= par::itert + 3; ++i)
+    out::to(f, "%7d", stats::mc4[static_cast<size_t>(i)]);
 }
 
 void report_step() {
@@ -126,12 +118,14 @@ void report_step() {
             "\n cv3-5=>  %7.4f  %7.4f  %7.4f ",        // report
             dsent, derrs, pdec);
   out::rep("\n ----========----  ");
-  print_mc4(" - decoder errors -------==================", true);
+  print_mc4(out::rep_f);
+  out::rep(" - decoder errors -------==================");
   out::rep("\n ***************************************************************************  ");
   out::twin("\n p e din sst-new=>  %7.4f -=- cv4-sst=%7.4f -=-  best p dec=%7.4f ",   // console
             "\n p e din sst-new=>  %7.4f  -=-cv4-sst= %7.4f  -=-  best p dec=%7.4f ",  // report
             dsent, dsst, bestp);
-  print_mc4(" - decoder errors", false);
+  print_mc4(out::con_f);
+  out::con(" - decoder errors");
   out::con("\n  1 - din prog work   ntry=%d   itert=%d  cv4(i+2)=%6.1f P-dec=%6.3f", srch::ntry,
            itert, dsst, bestp);
   if (srch::nfst == 0) {
