@@ -1,5 +1,5 @@
   code=5151
-first search: tunes the kind-5 entries of the last 2 of 6 iterations at nan 400 and 350, 2000 blocks per try
+first search: kind-5 entries of the last 2 of 6 iterations, nan 400 and 350
   kst=1
   kst1=7
   arate=0.5

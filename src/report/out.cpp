@@ -26,9 +26,48 @@ struct Mem {
 };
 Mem cap[5];
 
+// Whether each text stream has been written to and whether its last format ended a line, so
+// that closing can end every non-empty text with a line end (the formats begin their lines
+// with "\n" instead of ending them).
+struct Tail {
+  FILE* f;
+  bool wrote;
+  bool newline;
+};
+Tail tails[5] = {};
+
+Tail* tail_of(FILE* f) {
+  for (Tail& t : tails)
+    if (t.f == f) return &t;
+  for (Tail& t : tails)
+    if (t.f == nullptr) {
+      t = {f, false, false};
+      return &t;
+    }
+  return nullptr;
+}
+
 void vput(FILE* f, const char* fmt, va_list ap) {
   if (f == nullptr) return;
   if (std::vfprintf(f, fmt, ap) < 0) failed = true;
+  if (f == con_f || f == rep_f || f == graft_f || f == graftt_f || f == nkdpt_f) {
+    if (Tail* t = tail_of(f)) {
+      size_t n = std::strlen(fmt);
+      if (n > 0) {
+        t->wrote = true;
+        t->newline = fmt[n - 1] == '\n';
+      }
+    }
+  }
+}
+
+void end_line(FILE* f) {
+  if (f == nullptr) return;
+  for (Tail& t : tails)
+    if (t.f == f) {
+      if (t.wrote && !t.newline && std::fputc('\n', f) == EOF) failed = true;
+      t = {};
+    }
 }
 
 FILE* create(const char* name) {
@@ -104,6 +143,7 @@ void hold() {
 }
 
 void discard() {
+  for (Tail& t : tails) t = {};
   if (con_f != nullptr && con_f != stdout) std::fclose(con_f);
   if (rep_f != nullptr) std::fclose(rep_f);
   con_f = rep_f = nullptr;
@@ -128,6 +168,10 @@ void release() {
   empty_f[5] = create("xferr.c");
   if (std::fwrite(held_con, 1, held_con_len, stdout) != held_con_len) failed = true;
   if (std::fwrite(held_rep, 1, held_rep_len, report) != held_rep_len) failed = true;
+  for (Tail& t : tails) {
+    if (t.f == con_f) t.f = stdout;
+    else if (t.f == rep_f) t.f = report;
+  }
   std::fclose(con_f);
   std::fclose(rep_f);
   std::free(held_con);
@@ -139,6 +183,7 @@ void release() {
 
 bool close_all() {
   bool ok = true;
+  for (FILE* f : {con_f, rep_f, graft_f, graftt_f, nkdpt_f}) end_line(f);
   if (con_f != nullptr) {
     if (std::fflush(con_f) != 0 || std::ferror(con_f) != 0) {
       std::fprintf(stderr, "kvt5151: writing standard output failed: %s\n", std::strerror(errno));
@@ -188,6 +233,8 @@ void capture_end(Capture& c) {
   FILE** sinks[5] = {&con_f, &rep_f, &graft_f, &graftt_f, &nkdpt_f};
   std::string* dst[5] = {&c.con, &c.rep, &c.graft, &c.graftt, &c.nkdpt};
   for (int k = 0; k < 5; ++k) {
+    for (Tail& t : tails)
+      if (t.f == *sinks[k]) t = {};
     std::fclose(*sinks[k]);
     *sinks[k] = nullptr;
     dst[k]->assign(cap[k].buf, cap[k].len);

@@ -1,0 +1,79 @@
+// Running the real binary in a temporary folder.
+#pragma once
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+inline std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+inline void spit(const fs::path& p, const std::string& text) {
+  std::ofstream f(p, std::ios::binary);
+  f << text;
+}
+
+// A fresh folder under the system's temporary folder, removed when the object goes.
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "kvt-e2e-XXXXXX").string();
+    char* p = mkdtemp(tmpl.data());
+    if (p == nullptr) std::abort();
+    path = p;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path, ec);
+  }
+  fs::path operator/(const std::string& name) const { return path / name; }
+  std::string read(const std::string& name) const { return slurp(path / name); }
+  void write(const std::string& name, const std::string& text) const { spit(path / name, text); }
+};
+
+struct Result {
+  int status = -1;       // exit status, or 128 + signal
+  std::string console;   // standard output
+  std::string errors;    // standard error
+};
+
+// Runs the simulator in `dir` with standard input from /dev/null (or `input` when given).
+// A run that does not end within `limit` seconds is killed (status 124).
+inline Result run(const TempDir& dir, const std::string& args = "", const char* input = "/dev/null",
+                  int limit = 300) {
+  std::string cmd = "cd '" + dir.path.string() + "' && timeout " + std::to_string(limit) + " '" KVT_BINARY "' " + args + " <" + input +
+                    " >console.txt 2>stderr.txt";
+  int rc = std::system(cmd.c_str());
+  Result r;
+  if (WIFEXITED(rc)) r.status = WEXITSTATUS(rc);
+  else if (WIFSIGNALED(rc)) r.status = 128 + WTERMSIG(rc);
+  r.console = dir.read("console.txt");
+  r.errors = dir.read("stderr.txt");
+  return r;
+}
+
+// Lines of a text that contain `needle`, joined with '\n'.
+inline std::string lines_with(const std::string& text, const std::string& needle) {
+  std::istringstream in(text);
+  std::string line, out;
+  while (std::getline(in, line))
+    if (line.find(needle) != std::string::npos) out += line + "\n";
+  return out;
+}
+
+}  // namespace e2e

@@ -1,0 +1,72 @@
+// Start of a run: missing and refused input files leave earlier reports as they were.
+#include <gtest/gtest.h>
+
+#include "e2e.h"
+#include "fixture_text.h"
+
+namespace {
+
+const char* const kOutputs[] = {"KVT5151t.c", "graft.c",  "graftt.c", "Nkdpt.c",  "xdecvt.c",
+                                "xcmpg.c",    "xcmp1.c",  "xcmp2.c",  "xcmp3.c",  "xferr.c"};
+
+TEST(Start, MissingInputNamesTheFileAndKeepsReports) {
+  for (const char* missing : {"KVT5151d.c", "KVT5151pd.c"}) {
+    e2e::TempDir d;
+    d.write("KVT5151d.c", fx::param_file());
+    d.write("KVT5151pd.c", fx::control_file());
+    d.write("KVT5151t.c", "report of an earlier run\n");
+    std::filesystem::remove(d / missing);
+    e2e::Result r = e2e::run(d);
+    EXPECT_NE(r.status, 0) << missing;
+    EXPECT_NE(r.errors.find(missing), std::string::npos) << r.errors;
+    EXPECT_EQ(r.console, "");
+    EXPECT_EQ(d.read("KVT5151t.c"), "report of an earlier run\n");
+    EXPECT_FALSE(std::filesystem::exists(d / "graft.c"));
+  }
+}
+
+struct Refusal {
+  std::map<std::string, std::string> params;
+  const char* says;  // part of the message on standard error
+};
+
+// Values that would reach outside a table, and a mode that never ends, refuse the run before
+// any output file is written.
+const Refusal kRefusals[] = {
+    {{{"itert", "120"}}, "itert"},
+    {{{"itert", "-1"}}, "itert"},
+    {{{"bnd1", "-1"}}, "bnd1"},
+    {{{"dindp", "1"}, {"vbdp", "3"}}, "vbdp"},
+};
+
+TEST(Start, RefusedValuesWriteNothing) {
+  for (const Refusal& c : kRefusals) {
+    e2e::TempDir d;
+    d.write("KVT5151d.c", fx::param_file(c.params));
+    d.write("KVT5151pd.c", fx::control_file());
+    d.write("KVT5151t.c", "earlier\n");
+    e2e::Result r = e2e::run(d);
+    EXPECT_EQ(r.status, 1) << c.says;
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("KVT5151d.c"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.console, "");
+    EXPECT_EQ(d.read("KVT5151t.c"), "earlier\n");
+    for (const char* f : kOutputs) {
+      if (std::string(f) != "KVT5151t.c") EXPECT_FALSE(std::filesystem::exists(d / f)) << f;
+    }
+  }
+}
+
+TEST(Start, LabelMismatchWarnsAndRuns) {
+  e2e::TempDir d;
+  std::string p = fx::param_file();
+  p.replace(p.find("  kwmay="), 8, "  kwmey=");
+  d.write("KVT5151d.c", p);
+  d.write("KVT5151pd.c", fx::control_file());
+  e2e::Result r = e2e::run(d);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_NE(r.errors.find("KVT5151d.c:"), std::string::npos) << r.errors;
+  EXPECT_NE(r.errors.find("kwmay="), std::string::npos) << r.errors;
+}
+
+}  // namespace
