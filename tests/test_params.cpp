@@ -290,10 +290,10 @@ const Refusal kRefusals[] = {
     {{{"minmpd", "98"}, {"dindp", "1"}, {"totsee", "1"}}, "minmpd=98 is outside 0..97", 28},
     {{{"minmpd", "-1"}, {"dindp", "1"}, {"longv", "2"}}, "minmpd=-1 is outside 0..97", 28},
     {{{"minmpd", "98"}, {"dindp", "1"}, {"totsee", "1"}, {"vbdp", "2"}}, "", 0},
-    {{{"bnd1", "-1"}}, "bnd1=-1 is outside 0..100", 38},
+    {{{"bnd1", "-1"}}, "bnd1=-1 is below 0", 38},
     // Only the decoder places of the iterations in use.
     {{{"decp", "25 35 45 -5 " + fx::list(std::vector<int>(96, 100))}},
-     "decp[3]=-5 is outside 0..", 52},
+     "decp[3]=-5 is below 0", 52},
     {{{"decp", fx::list(std::vector<int>(99, 100)) + " -5"}}, "", 0},
     // The kind-5 entries 1 + W + 100 Y + 5 ndlt, W < 8, must stay in 1..8001.
     {{{"ndlt", "1578"}}, "", 0},

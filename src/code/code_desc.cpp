@@ -68,8 +68,8 @@ void check_block(const in::Source& s, const Places& at) {
       for (int t = 0; t < used; ++t)
         if (p.d[z(t)] < 0)
           diag::error(f, in::line_of(s, at.tap[z(i)][z(j)][z(t + 1)]),
-                      "delay %d of polynomial (%d,%d) is %d, outside 0.. (a tap reaches a block "
-                      "older than its check)",
+                      "delay d%d(%d,%d)=%d is below 0 (a tap would cover a symbol sent after "
+                      "its check)",
                       t + 1, i, j, p.d[z(t)]);
     }
 }

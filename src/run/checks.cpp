@@ -83,13 +83,15 @@ void check_params() {
           "minmpd=%d is outside 0..%d (it becomes itert; the iteration tables hold %d iterations)",
           par::minmpd, lim::kMaxItert, lim::kMaxItert);
   if (par::bnd1 < 0)
-    error(f, at.bnd1, "bnd1=%d is outside 0..%d (it selects the group of information branches)",
-          par::bnd1, lim::kBranches - 1);
+    error(f, at.bnd1,
+          "bnd1=%d is below 0 (allowed: 0 or more; it is the first information branch of group 1 "
+          "of the threshold table)",
+          par::bnd1);
   const int32_t used = itm < 0 ? 0 : (itm > lim::kDecp ? lim::kDecp : itm);
   for (int w = 0; w < used; ++w)
     if (par::decp[w] < 0)
       error(f, at.decp[static_cast<size_t>(w)],
-            "decp[%d]=%d is outside 0.. (iteration %d would decide a block not yet received)", w,
+            "decp[%d]=%d is below 0 (iteration %d would decide a block not yet received)", w,
             par::decp[w], w);
   // The decoder reads kind 5 of the threshold table at 1 + W + 100 Y + 5 ndlt.
   if (itm > 0) {
