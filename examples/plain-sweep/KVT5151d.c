@@ -1,5 +1,5 @@
   code=5151
-plain simulation sweep: nan 400 down to 250 in steps of 50, itert 12, 4000 blocks per point
+plain sweep: nan 450 down to 300 by 50, itert 12, 20000 blocks per point
   kst=1
   kst1=7
   arate=0.5
@@ -15,7 +15,7 @@ plain simulation sweep: nan 400 down to 250 in steps of 50, itert 12, 4000 block
   nabc=1
   nopt=1
   vardist=1
-  ndkdd=4000
+  ndkdd=20000
   errlim=100000000
   ndlt=100
   sprt=0
@@ -40,10 +40,10 @@ plain simulation sweep: nan 400 down to 250 in steps of 50, itert 12, 4000 block
   rkk=0
   nptc(if=1 - form tests)=0
   nk=4 nr=4
-  nan=400
-  nlan=250
+  nan=450
+  nlan=300
   ndlan=50
-  nlan=250
+  nlan=300
   ndlan=50
   dindc=0
   mbmod=0

@@ -375,8 +375,3 @@ int run_main() {
   plat::terminal_end();
   return ok ? 0 : 1;
 }
-
-// TEMPORARY until the parameter checks land.
-namespace diag {
-[[gnu::weak]] void check_params() {}
-}  // namespace diag

@@ -143,12 +143,16 @@ int scan(Source& s, const char* fmt, void* a, void* b) {
 }
 
 std::string line79(Source& s) {
+  const size_t start = s.pos;
   std::string r;
   while (s.pos < s.text.size() && r.size() < 79) {
     char c = s.text[s.pos++];
     r += c;
     if (c == '\n') break;
   }
+  if (s.warn && r.size() == 79 && r.back() != '\n' && s.pos < s.text.size() && s.text[s.pos] != '\n')
+    diag::warn(s.name.c_str(), line_of(s, start),
+               "the comment line is longer than 79 characters; its rest is read as the next items");
   return r;
 }
 

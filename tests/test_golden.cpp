@@ -1,0 +1,78 @@
+// Golden runs: each folder under tests/golden holds input files and, under expected/, the
+// console text and the four reports of a whole run. The run is repeated and compared line by
+// line; clock and calendar values are masked. On a mismatch the new text is written beside the
+// expected one as <file>.new, so updating a golden file is a reviewed copy.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "e2e.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kCompared[] = {"console.txt", "KVT5151t.c", "graft.c", "graftt.c", "Nkdpt.c"};
+
+std::string mask_times(const std::string& text) {
+  static const std::regex clock(R"(time is( +)\d+ s( +)(\d+ s)?)");
+  static const std::regex calendar(R"(Current time: [^\n]*)");
+  std::string r = std::regex_replace(text, clock, "time is$1T s$2$3");
+  r = std::regex_replace(r, std::regex(R"(time is( +)T s( +)\d+ s)"), "time is$1T s$2T s");
+  return std::regex_replace(r, calendar, "Current time: <time>");
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> v;
+  std::istringstream in(text);
+  std::string l;
+  while (std::getline(in, l)) v.push_back(l);
+  return v;
+}
+
+std::vector<fs::path> cases() {
+  std::vector<fs::path> v;
+  for (const auto& e : fs::directory_iterator(KVT_GOLDEN))
+    if (e.is_directory()) v.push_back(e.path());
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+class Golden : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(Golden, RunMatches) {
+  const fs::path& dir = GetParam();
+  e2e::TempDir d;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename().string());
+  e2e::Result r = e2e::run(d);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  for (const char* name : kCompared) {
+    const fs::path want_path = dir / "expected" / name;
+    const std::string got = d.read(name);
+    const std::vector<std::string> want = lines(mask_times(e2e::slurp(want_path)));
+    const std::vector<std::string> have = lines(mask_times(got));
+    size_t first = 0;
+    while (first < want.size() && first < have.size() && want[first] == have[first]) ++first;
+    if (first == want.size() && first == have.size()) continue;
+    const fs::path fresh = want_path.string() + ".new";
+    e2e::spit(fresh, got);
+    ADD_FAILURE() << name << " differs from line " << first + 1 << "\n  expected: "
+                  << (first < want.size() ? want[first] : "<end>")
+                  << "\n  got:      " << (first < have.size() ? have[first] : "<end>")
+                  << "\n  compare " << want_path << " with " << fresh;
+  }
+}
+
+std::string case_name(const ::testing::TestParamInfo<fs::path>& info) {
+  std::string n = info.param.filename().string();
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(cases()), case_name);
+
+}  // namespace
