@@ -1,0 +1,107 @@
+// Whole runs through the pass, search and try loops.
+#include <gtest/gtest.h>
+
+#include "e2e.h"
+#include "fixture_text.h"
+
+namespace {
+
+// One tap per polynomial: weak enough to leave errors at every rate used here.
+fx::Code weak_code() {
+  fx::Code c = fx::default_code();
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) c.set(i, j, 1, {(i * 4 + j * 3) % 11});
+  for (auto& row : c.massJw) row = {1, 1, 1, 1};
+  return c;
+}
+
+size_t count(const std::string& text, const std::string& needle) {
+  size_t n = 0;
+  for (size_t p = text.find(needle); p != std::string::npos; p = text.find(needle, p + 1)) ++n;
+  return n;
+}
+
+e2e::Result run_with(e2e::TempDir& d, const std::map<std::string, std::string>& params,
+                     const fx::Code& code = fx::default_code(), const fx::Control& ctl = {}) {
+  d.write("KVT5151d.c", fx::param_file(params, code));
+  d.write("KVT5151pd.c", fx::control_file(ctl));
+  return e2e::run(d);
+}
+
+TEST(Loops, SweepStepsDownUntilBelowNlan) {
+  e2e::TempDir d;
+  e2e::Result r = run_with(d, {{"nan", "500"}, {"ndlan", "100"}, {"ndlan2", "100"}, {"nlan", "300"},
+                               {"nlan2", "300"}, {"ndkdd", "300"}},
+                           weak_code());
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const std::string rep = d.read("KVT5151t.c");
+  EXPECT_EQ(e2e::lines_with(rep, "curr  nan="),
+            "==========    curr  nan=500   ============\n"
+            "==========    curr  nan=400   ============\n"
+            "==========    curr  nan=300   ============\n");
+  EXPECT_EQ(e2e::lines_with(rep, " xx -  nan="), " xx -  nan=400 \n xx -  nan=300 \n xx -  nan=200  \n");
+  EXPECT_EQ(e2e::lines_with(rep, "--++++---"), " --++++---  nan=200 \n");
+  EXPECT_EQ(count(d.read("graft.c"), "new!!->"), 3u);
+  // The run closes with its banners, the report with its last marker.
+  EXPECT_NE(r.console.find("\n -------------==============----------"), std::string::npos);
+  const std::string last = "\n ========main22========\n";
+  EXPECT_EQ(rep.substr(rep.size() - last.size()), last);
+}
+
+TEST(Loops, PassWithoutErrorsEndsTheRun) {
+  e2e::TempDir d;
+  e2e::Result r = run_with(d, {{"nan", "100"}, {"nlan", "0"}, {"nlan2", "0"}, {"ndkdd", "300"}});
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const std::string rep = d.read("KVT5151t.c");
+  EXPECT_EQ(count(rep, "curr  nan="), 1u);
+  EXPECT_NE(rep.find("last threshold errors = 0"), std::string::npos);
+  // The rate step still lowers and prints nan (the second ndlan, 50, is in force); the closing
+  // line follows on the same line's blank.
+  EXPECT_EQ(e2e::lines_with(rep, " xx -  nan="), " xx -  nan=50  \n");
+  EXPECT_EQ(e2e::lines_with(rep, "--++++---"), " --++++---  nan=50 \n");
+}
+
+TEST(Loops, RandomVariantsRepeatTheFirstRate) {
+  // longv = 2 with the first search: three passes at nan 400 (variants 0, 1 and 2), no rate step.
+  e2e::TempDir d;
+  fx::Control ctl;
+  ctl.inmst = 504;
+  ctl.kdpsw = {{505, 1}, {506, 1}};
+  e2e::Result r = run_with(d, {{"dindp", "1"}, {"longv", "2"}, {"itert", "6"}, {"ndkdd", "200"}},
+                           weak_code(), ctl);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const std::string rep = d.read("KVT5151t.c");
+  EXPECT_EQ(count(rep, "==========    curr  nan=400   ============"), 3u);
+  EXPECT_EQ(count(rep, "curr  nan="), 3u);
+  EXPECT_EQ(count(rep, " xx -  nan="), 0u);
+  EXPECT_EQ(e2e::lines_with(rep, "--++++---"), " --++++---  nan=400 \n");
+}
+
+TEST(Loops, SixFilesAreCreatedEmpty) {
+  e2e::TempDir d;
+  e2e::Result r = run_with(d, {{"ndkdd", "50"}});
+  ASSERT_EQ(r.status, 0) << r.errors;
+  for (const char* f : {"xdecvt.c", "xcmpg.c", "xcmp1.c", "xcmp2.c", "xcmp3.c", "xferr.c"}) {
+    EXPECT_TRUE(std::filesystem::exists(d / f)) << f;
+    EXPECT_EQ(d.read(f), "") << f;
+  }
+}
+
+TEST(Loops, ItertWalkRaisesOnePassPerValue) {
+  // totsee = 1 with the first search: itert walks 3, 4, 5 at the first rate.
+  e2e::TempDir d;
+  fx::Control ctl;
+  ctl.inmst = 504;
+  ctl.kdpsw = {{503, 1}, {504, 1}, {505, 1}};
+  e2e::Result r = run_with(d, {{"dindp", "1"}, {"totsee", "1"}, {"minmpd", "3"}, {"itert", "5"},
+                               {"ndkdd", "200"}, {"nlan", "400"}, {"nlan2", "400"}},
+                           weak_code(), ctl);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const std::string rep = d.read("KVT5151t.c");
+  EXPECT_EQ(e2e::lines_with(rep, " - decoder with "),
+            " - decoder with  3   iterations\n - decoder with  4   iterations\n"
+            " - decoder with  5   iterations\n");
+  EXPECT_EQ(count(d.read("graft.c"), "new!!->"), 1u);  // only the full itert reaches the results
+}
+
+}  // namespace
