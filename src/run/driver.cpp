@@ -321,14 +321,15 @@ void check_window() {
   const int64_t far = farthest_read(decp, top, longest_delay());
   for (int32_t it = low; it <= top; ++it) {
     const int64_t slide = slide_for(decp, it);
+    const ParamLines& at = param_lines();
     if (slide < 0 || slide > lim::kMaxSlide) {
-      error(kParamFile, 0,
+      error(kParamFile, at.decp[static_cast<size_t>(std::max(it - 1, 0))],
             "slide length %lld (2*(34102-codelen) - decp[%d] with codelen=%d) is outside 0..%d",
             static_cast<long long>(slide), it - 1, code::codelen, lim::kMaxSlide);
       return;
     }
     if (slide + far > lim::kLastRow) {
-      error(kParamFile, 0,
+      error(kParamFile, at.itert,
             "the decoder reads %lld rows behind the newest block, past the window of %d rows "
             "(slide length %lld at itert=%d)",
             static_cast<long long>(far), lim::kLastRow + 1, static_cast<long long>(slide), it);
@@ -349,6 +350,83 @@ bool start_up_checked() {
   check_wide();
   out::discard();
   return !diag::any_error();
+}
+
+namespace {
+
+// What the run would do, in a few lines.
+void print_summary() {
+  const bool search = par::dindp == 1;
+  const bool variants = par::dindp > 0 && par::longv > 0;
+  const bool walk = par::totsee == 1 && par::dindp == 1 && par::vbdp == 1;
+  std::printf("mode: ");
+  if (par::dindp <= 0) std::printf("plain simulation (one try per pass)");
+  else if (!search) std::printf("single tries (dindp > 1: no search variant)");
+  else if (par::vbdp == 1) std::printf("first search");
+  else std::printf("second search, per-iteration mode (one search per itert 1..%d)", run::itertmax);
+  if (walk) std::printf(", itert walking up from minmpd");
+  if (variants) std::printf(", %d random variants of the threshold table", par::longv);
+  if (par::jcheck > 0) std::printf(", polynomial adaptation");
+  std::printf("\n");
+
+  if (variants) {
+    std::printf("channel rates: nan=%d for every pass (the variants never lower it)\n", par::nan);
+  } else if (par::ndlan <= 0) {
+    std::printf("channel rates: nan=%d repeated until a pass leaves no error or a key stop\n", par::nan);
+  } else {
+    std::printf("channel rates (nan, thousandths): %d", par::nan);
+    int n = 1;
+    for (int64_t v = int64_t{par::nan} - par::ndlan; v >= par::nlan && n < 40; v -= par::ndlan, ++n)
+      std::printf(" %lld", static_cast<long long>(v));
+    std::printf("%s; the sweep ends early after a pass without errors\n", n == 40 ? " ..." : "");
+  }
+
+  int32_t first = run::itertmax;
+  if (par::vbdp == 2 && search) first = 1;
+  else if (walk) first = par::minmpd;
+  if (first == run::itertmax) std::printf("itert: %d\n", first);
+  else std::printf("itert: %d up to %d\n", first, run::itertmax);
+  std::printf("blocks per try: %d\n", par::ndkdd);
+
+  if (!search) return;
+  if (par::vbdp == 2) {
+    std::printf("searched: entries k and k+100, then the pairs (k, k+200), for each iteration k\n");
+    return;
+  }
+  // The entries the first search may change, under the itert of its first search.
+  const int32_t saved = par::itert;
+  par::itert = first;
+  int count = 0;
+  for (int32_t i = 0; i < lim::kKdpPos; ++i) count += active(i) ? 1 : 0;
+  std::printf("active threshold positions at itert=%d: %d", first, count);
+  int shown = 0;
+  for (int32_t i = 0; i < lim::kKdpPos && shown < 30; ++i)
+    if (active(i)) std::printf("%s%d", shown++ == 0 ? ": " : " ", i);
+  std::printf("%s\n", count > shown ? " ..." : "");
+  par::itert = saved;
+}
+
+}  // namespace
+
+int check_main() {
+  diag::echo_warnings = false;
+  in::Source pf, cf;
+  if (!load_inputs(pf, cf)) return 1;
+  out::hold();
+  start_up(pf, cf);
+  diag::check_params();
+  diag::check_window();
+  check_wide();
+  out::discard();
+  diag::print(true);
+  if (diag::any_error()) {
+    std::printf("the run would be refused: %zu problem(s)\n", static_cast<size_t>(std::count_if(
+        diag::problems.begin(), diag::problems.end(), [](const diag::Problem& p) { return p.error; })));
+    return 1;
+  }
+  print_summary();
+  std::printf("the run can start\n");
+  return 0;
 }
 
 int run_main() {
