@@ -82,7 +82,13 @@ TEST_P(KeyProtocol, DecoderSite) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyProtocol, ::testing::ValuesIn(kCases));
+std::string keys_name(const ::testing::TestParamInfo<Case>& info) {
+  std::string n = std::string("keys_") + info.param.keys;
+  if (std::string(info.param.keys).empty()) n = "no_key";
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyProtocol, ::testing::ValuesIn(kCases), keys_name);
 
 TEST(KeyStopFlags, SetTogether) {
   test::reset_state();

@@ -9,6 +9,7 @@ namespace out {
 namespace {
 
 bool failed = false;
+int fail_errno = 0;  // errno of the first failed write
 
 // Held start-up text.
 char* held_con = nullptr;
@@ -49,7 +50,10 @@ Tail* tail_of(FILE* f) {
 
 void vput(FILE* f, const char* fmt, va_list ap) {
   if (f == nullptr) return;
-  if (std::vfprintf(f, fmt, ap) < 0) failed = true;
+  if (std::vfprintf(f, fmt, ap) < 0 && !failed) {
+    failed = true;
+    fail_errno = errno;
+  }
   if (f == con_f || f == rep_f || f == graft_f || f == graftt_f || f == nkdpt_f) {
     if (Tail* t = tail_of(f)) {
       size_t n = std::strlen(fmt);
@@ -81,11 +85,12 @@ FILE* create(const char* name) {
 
 bool close_one(FILE*& f, const char* name) {
   if (f == nullptr) return true;
-  bool ok = std::ferror(f) == 0;
-  if (std::fclose(f) != 0) ok = false;
+  int err = 0;
+  if (std::ferror(f) != 0) err = fail_errno != 0 ? fail_errno : EIO;
+  if (std::fclose(f) != 0 && err == 0) err = errno;
   f = nullptr;
-  if (!ok) std::fprintf(stderr, "kvt5151: writing \"%s\" failed: %s\n", name, std::strerror(errno));
-  return ok;
+  if (err != 0) std::fprintf(stderr, "kvt5151: writing \"%s\" failed: %s\n", name, std::strerror(err));
+  return err == 0;
 }
 
 }  // namespace
@@ -185,10 +190,13 @@ bool close_all() {
   bool ok = true;
   for (FILE* f : {con_f, rep_f, graft_f, graftt_f, nkdpt_f}) end_line(f);
   if (con_f != nullptr) {
-    if (std::fflush(con_f) != 0 || std::ferror(con_f) != 0) {
-      std::fprintf(stderr, "kvt5151: writing standard output failed: %s\n", std::strerror(errno));
+    int err = std::fflush(con_f) != 0 ? errno : 0;
+    if (err == 0 && std::ferror(con_f) != 0) err = fail_errno != 0 ? fail_errno : EIO;
+    if (err != 0) {
+      std::fprintf(stderr, "kvt5151: writing standard output failed: %s\n", std::strerror(err));
       ok = false;
     }
+    con_f = nullptr;
   }
   // Closing order of the run: main report, Nkdpt.c, xcmp1..3, xferr, xdecvt, graft, xcmpg, graftt.
   ok &= close_one(rep_f, "KVT5151t.c");

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -197,8 +198,14 @@ void run_search() {
   }
 }
 
+// A report that cannot be written ends the run at once: hours of simulation into a full disk
+// would only look like success.
 void check_output() {
-  if (const char* f = out::failed_file()) diag::fatal("writing \"%s\" failed: %s", f, std::strerror(errno));
+  if (out::failed_file() == nullptr) return;
+  out::close_all();  // names every file that failed
+  plat::terminal_end();
+  std::fprintf(stderr, "kvt5151: the run stops because its output cannot be written\n");
+  std::exit(1);
 }
 
 enum class Next { pass, search, pass_end };
