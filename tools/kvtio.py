@@ -150,7 +150,8 @@ def check_value(name, value):
     if name in FIXED:
         raise InputError(f"{name} cannot be swept: the code rate is fixed at 4/8")
     if name not in EDITABLE:
-        raise InputError(f"unknown parameter \"{name}\"")
+        raise InputError(f"unknown parameter \"{name}\"; a sweep sets the labelled items of "
+                         f"{PARAM_FILE} (kst, nan, itert, ndkdd, arate, ...) and nstep, inmst")
     if name in FLOAT_PARAMS:
         if not _FLOAT.fullmatch(value):
             raise InputError(f"{name} = {value}: not a number")
@@ -250,8 +251,8 @@ def decp_of(folder):
 def decided(symbols, itert, decp):
     """Information symbols that reached the last decoding row: the denominator of p_dec.
 
-    Without the decoder places the symbols sent are used, which makes a bound built on it
-    slightly too low rather than too high only by the few symbols still in the window.
+    Without the decoder places the symbols sent stand in; they overcount by the symbols
+    still inside the decoding delay, so a bound built on them comes out a little low.
     """
     if decp is None or not 1 <= itert <= len(decp):
         return symbols

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The Slurm path end to end: a one-node cluster from Debian's packages (tools/slurm-one-node),
+# a 4-point sweep submitted as a job array, and its merged table byte for byte the one the
+# same sweep gives through GNU Parallel. Skips itself without the packages; by hand:
+#   apt-get install slurmctld slurmd slurm-client munge parallel
+#   ctest --test-dir BUILD -R tools_sweep_slurm --output-on-failure
+#   sweep-slurm.sh KVT5151 SOURCE_ROOT
+set -euo pipefail
+real=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+root=$(cd "$2" && pwd)
+sweep="$root/tools/kvt-sweep"
+PATH="$PATH:/usr/sbin"
+
+miss=()
+for b in slurmctld slurmd sbatch squeue munged parallel; do
+  command -v "$b" >/dev/null || miss+=("$b")
+done
+if [ ${#miss[@]} -gt 0 ]; then
+  echo "SKIP: missing ${miss[*]}; install slurmctld slurmd slurm-client munge parallel" \
+    "and run this test again (see the head of this script)"
+  exit 77
+fi
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP: the one-node cluster runs its daemons as root"
+  exit 77
+fi
+
+work=$(mktemp -d)
+cluster="$work/cluster"
+cleanup() {
+  "$root/tools/slurm-one-node" stop "$cluster" >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [ -d "$cluster/log" ] && tail -n 20 "$cluster"/log/*.log >&2; exit 1; }
+
+# A port of its own, so that a second cluster on this machine does not collide with it.
+export SLURM_ONE_NODE_PORT=$((20000 + RANDOM % 20000))
+"$root/tools/slurm-one-node" start "$cluster" || fail "the one-node cluster did not start"
+export SLURM_CONF="$cluster/slurm.conf"
+
+mkdir "$work/base"
+cp "$root/examples/plain-sweep/KVT5151d.c" "$root/examples/plain-sweep/KVT5151pd.c" "$work/base/"
+printf 'nan = 450 400\nkst = 1 2\nndkdd = 2000\n' >"$work/sweep.txt"
+
+"$sweep" run "$work/base" "$work/sweep.txt" "$work/slurm" --slurm --wait --binary "$real" \
+  >"$work/slurm.out" 2>&1 || { cat "$work/slurm.out"; fail "the Slurm sweep"; }
+grep -q "submitted Slurm job array [0-9]* with 4 tasks" "$work/slurm.out" || fail "submission"
+grep -q "4 of 4 points done" "$work/slurm.out" || { cat "$work/slurm.out"; fail "Slurm summary"; }
+[ "$(ls "$work/slurm/slurm/" | grep -c '\.out$')" -eq 4 ] || fail "one task output per point"
+
+# Running it again submits nothing: every point is done.
+"$sweep" run "$work/base" "$work/sweep.txt" "$work/slurm" --slurm --wait --binary "$real" \
+  >"$work/again.out" 2>&1 || fail "the repeated Slurm sweep"
+! grep -q "submitted" "$work/again.out" || fail "finished points were submitted again"
+
+"$sweep" run "$work/base" "$work/sweep.txt" "$work/par" --jobs 2 --binary "$real" >/dev/null 2>&1 \
+  || fail "the GNU Parallel sweep"
+"$sweep" merge "$work/slurm" >/dev/null
+"$sweep" merge "$work/par" >/dev/null
+[ "$(wc -l <"$work/slurm/merged.csv")" -eq 5 ] || fail "Slurm table length"
+cmp "$work/slurm/merged.csv" "$work/par/merged.csv" || {
+  diff "$work/slurm/merged.csv" "$work/par/merged.csv"; fail "the two tables differ"; }
+echo "sweep-slurm: ok"
