@@ -5,10 +5,31 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "decoder/fast.h"
 #include "run/platform.h"
 #include "support.h"
 
 namespace core {
+
+// The block loop that configure() selects: the one written out, or the fast one.
+inline bool reference = false;
+
+// Tests that run tries run them on both block loops.
+class BothLoops : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { reference = GetParam(); }
+  void TearDown() override { reference = false; }
+};
+inline std::string loop_name(const ::testing::TestParamInfo<bool>& p) {
+  return p.param ? "reference" : "fast";
+}
+
+// After a try: the window in the buffers of state/window.h, whichever loop ran.
+inline void sync_window() {
+  if (!chan::use_reference) fast::export_window();
+}
 
 struct Tap {
   int i, j;
@@ -43,6 +64,7 @@ inline std::string calendar_fixed() { return "Mon Jan  1 00:00:00 2024\n"; }
 // shifts within ndkdd blocks unless `slide` is given; no prints; no keyboard.
 inline void configure(int itert, int nan, int ndkdd, int step = 10, int slide = -1) {
   test::reset_state();
+  chan::use_reference = reference;
   plat::sys.key_waiting = key_never;
   plat::sys.clock_ms = clock_zero;
   plat::sys.calendar = calendar_fixed;

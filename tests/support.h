@@ -104,6 +104,7 @@ inline void reset_state() {
   wide::read_done = false;
 
   chan::md2cnt = chan::prtcnt = 0;
+  chan::use_reference = false;
   diag::clear();
 }
 

@@ -9,28 +9,32 @@ namespace {
 
 long clock_5s() { return 5000; }
 
-TEST(TryStart, PrintsAndResets) {
-  core::configure(3, 300, 10);
+class ChannelLoops : public core::BothLoops {};
+INSTANTIATE_TEST_SUITE_P(Core, ChannelLoops, ::testing::Values(false, true), core::loop_name);
+
+TEST_P(ChannelLoops, TryStartPrintsAndResets) {
+  core::configure(3, 450, 300);
+  chan::try_start();
+  chan::run_blocks();  // leaves erasures, counts and marks in the window
+  const auto marked = size_t(win::slidelen - 299);
+  const int32_t mark = win::md2mark[marked];
   plat::sys.clock_ms = clock_5s;
   run::tprev = 2;
+  par::nan = 300;
   srch::inm = 7899;
   tab::kdp[7900] = 4;
   tab::kdp[8000] = -1;
   tab::nstep = 2;
   tab::inmst = 7899;
-  stats::mc4[5] = 9;
-  stats::mcline[3][84] = 1;
   stats::mcline[3][85] = 1;  // beyond the cleared columns
-  stats::errspec[1][0] = 4;
   stats::errpos = 17;
-  stats::wdist = -5;
   run::stopflag = -3;
   run::kbpoll = 44;
-  chan::md2cnt = 3;
-  win::newrow = 2;
-  win::infrx[10][0] = 1;
-  win::md2mark[10] = 3;
-  par::kst1 = 7;
+  ASSERT_NE(stats::mc4[5], 0);
+  ASSERT_NE(stats::mcline[3][0] + stats::mcline[3][84], 0);
+  ASSERT_NE(stats::errspec[1][0], 0);
+  ASSERT_NE(stats::wdist, 0);
+  ASSERT_NE(chan::md2cnt, 0);
 
   test::Capture cap;
   chan::try_start();
@@ -53,7 +57,7 @@ TEST(TryStart, PrintsAndResets) {
             "\n   =========new var inm start- inmst=7899 ========");
   EXPECT_EQ(run::tprev, 5);
   EXPECT_EQ(stats::mc4[5], 0);
-  EXPECT_EQ(stats::mcline[3][84], 0);
+  EXPECT_EQ(stats::mcline[3][0] + stats::mcline[3][84], 0);
   EXPECT_EQ(stats::mcline[3][85], 1);
   EXPECT_EQ(stats::errspec[1][0], 0);
   EXPECT_EQ(stats::errpos, 1);
@@ -61,12 +65,18 @@ TEST(TryStart, PrintsAndResets) {
   EXPECT_EQ(run::stopflag, 99);
   EXPECT_EQ(run::kbpoll, 0);
   EXPECT_EQ(chan::md2cnt, 0);
-  EXPECT_EQ(win::newrow, win::slidelen);
-  EXPECT_EQ(win::infrx[10][0], 0);
-  EXPECT_EQ(win::md2mark[10], 3);
-  EXPECT_EQ(par::kst1, 20);
+  EXPECT_EQ(par::kst1, 7 + 2 * 13);
   EXPECT_EQ(rng::noise.lo, 1u);
-  EXPECT_EQ(rng::aux.lo, 20u);
+  EXPECT_EQ(rng::aux.lo, 33u);
+  EXPECT_EQ(win::newrow, win::slidelen);
+  core::sync_window();
+  for (size_t r = 0; r < size_t(lim::kClearRows); ++r) {
+    ASSERT_EQ(win::infrx[r], win::Row{}) << r;
+    ASSERT_EQ(win::synd[r], win::Row{}) << r;
+    ASSERT_EQ(win::difreg[r], win::Row{}) << r;
+  }
+  EXPECT_NE(mark, 0);
+  EXPECT_EQ(win::md2mark[marked], mark);  // kept
 }
 
 TEST(TryStart, SecondSearchLines) {
@@ -92,12 +102,13 @@ TEST(TryStart, SecondSearchLines) {
       << c.rep;
 }
 
-TEST(Channel, FirstBlockOfSeedOneAtRate500) {
+TEST_P(ChannelLoops, FirstBlockOfSeedOneAtRate500) {
   core::configure(0, 500, 1);
   core::set_code({});
   chan::try_start();
   const int32_t row = win::newrow;
   EXPECT_EQ(chan::run_blocks(), chan::TryEnd::done);
+  core::sync_window();
   const auto r = static_cast<size_t>(row);
   EXPECT_EQ(win::infrx[r], (win::Row{0, 1, 0, 1}));
   EXPECT_EQ(win::synd[r], (win::Row{1, 0, 1, 0}));
@@ -109,11 +120,12 @@ TEST(Channel, FirstBlockOfSeedOneAtRate500) {
   EXPECT_EQ(win::newrow, row - 1);
 }
 
-TEST(Channel, RateZeroErasesNothing) {
+TEST_P(ChannelLoops, RateZeroErasesNothing) {
   core::configure(2, 0, 300);
   chan::try_start();
   const int32_t first = win::newrow;
   chan::run_blocks();
+  core::sync_window();
   EXPECT_EQ(stats::mc4[0], 1200);
   EXPECT_EQ(stats::mc4[1], 0);
   EXPECT_EQ(stats::mc4[2], 0);
@@ -121,13 +133,14 @@ TEST(Channel, RateZeroErasesNothing) {
     EXPECT_EQ(win::synd[static_cast<size_t>(r)], win::Row{}) << r;
 }
 
-TEST(Channel, RateThousandCountsEveryOpenTap) {
+TEST_P(ChannelLoops, RateThousandCountsEveryOpenTap) {
   // No iteration runs, so nothing is resolved: each check counts itself and every tap whose
   // row holds an erasure, and rows before the try are empty.
   core::configure(0, 1000, 30);
   chan::try_start();
   const int32_t first = win::newrow;
   chan::run_blocks();
+  core::sync_window();
   for (int b = 0; b < 30; ++b) {
     const auto r = static_cast<size_t>(first - b);
     for (int j = 0; j < 4; ++j) {
@@ -143,7 +156,7 @@ TEST(Channel, RateThousandCountsEveryOpenTap) {
   EXPECT_EQ(stats::mc4[2], 120);
 }
 
-TEST(Channel, TriesOfOnePassSeeTheSameErasures) {
+TEST_P(ChannelLoops, TriesOfOnePassSeeTheSameErasures) {
   core::configure(4, 400, 500);
   chan::try_start();
   chan::run_blocks();
@@ -163,7 +176,7 @@ TEST(Channel, TriesOfOnePassSeeTheSameErasures) {
   EXPECT_NE(stats::mcinv, firstinv);
 }
 
-TEST(Channel, AuxiliaryGeneratorAdvancesFourCallsPerBlock) {
+TEST_P(ChannelLoops, AuxiliaryGeneratorAdvancesFourCallsPerBlock) {
   core::configure(2, 300, 37);
   chan::try_start();
   rng::Gen expect = rng::aux;
@@ -173,7 +186,7 @@ TEST(Channel, AuxiliaryGeneratorAdvancesFourCallsPerBlock) {
   EXPECT_EQ(rng::aux.hi, expect.hi);
 }
 
-TEST(Channel, ErrorLimitEndsTheTryBeforeTheNextBlock) {
+TEST_P(ChannelLoops, ErrorLimitEndsTheTryBeforeTheNextBlock) {
   core::configure(1, 700, 2000);
   par::errlim = 5;
   chan::try_start();
@@ -191,7 +204,7 @@ TEST(Channel, ErrorLimitEndsTheTryBeforeTheNextBlock) {
   EXPECT_LE(stats::mc4[3], 5);
 }
 
-TEST(Channel, NegativeErrorLimitStopsAtBlockZero) {
+TEST_P(ChannelLoops, NegativeErrorLimitStopsAtBlockZero) {
   core::configure(1, 300, 10);
   par::errlim = -1;
   chan::try_start();
@@ -199,7 +212,7 @@ TEST(Channel, NegativeErrorLimitStopsAtBlockZero) {
   EXPECT_EQ(stats::mc4[0], 0);
 }
 
-TEST(Channel, Md2CounterCyclesAndSmallMd2lGivesOne) {
+TEST_P(ChannelLoops, Md2CounterCyclesAndSmallMd2lGivesOne) {
   core::configure(0, 300, 7);
   par::md2l = 3;
   chan::try_start();
@@ -215,7 +228,7 @@ TEST(Channel, Md2CounterCyclesAndSmallMd2lGivesOne) {
   EXPECT_EQ(win::md2mark[static_cast<size_t>(win::newrow + 1)], 1);
 }
 
-TEST(Channel, ProgressPrintKeepsItsCadenceAcrossTries) {
+TEST_P(ChannelLoops, ProgressPrintKeepsItsCadenceAcrossTries) {
   core::configure(1, 300, 3);
   par::wcp = 0;
   par::prtper = 2;
@@ -238,7 +251,7 @@ TEST(Channel, ProgressPrintKeepsItsCadenceAcrossTries) {
   EXPECT_NE(c.con.find("\n 4 "), std::string::npos);
 }
 
-TEST(Channel, ProgressPrintFormat) {
+TEST_P(ChannelLoops, ProgressPrintFormat) {
   core::configure(1, 0, 1);
   par::wcp = 0;
   par::prtper = 0;
@@ -255,7 +268,7 @@ TEST(Channel, ProgressPrintFormat) {
             "\n ------------------------------------------");
 }
 
-TEST(Channel, NoBlockWhenNdkddNotPositive) {
+TEST_P(ChannelLoops, NoBlockWhenNdkddNotPositive) {
   core::configure(1, 300, 0);
   chan::try_start();
   const int32_t row = win::newrow;

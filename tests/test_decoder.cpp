@@ -13,6 +13,9 @@ namespace {
 
 size_t u(int32_t v) { return static_cast<size_t>(v); }
 
+class DecoderLoops : public core::BothLoops {};
+INSTANTIATE_TEST_SUITE_P(Core, DecoderLoops, ::testing::Values(false, true), core::loop_name);
+
 // A window with the newest row at 100, nothing erased, and an empty code.
 void blank(int itert) {
   core::configure(itert, 0, 0);
@@ -85,7 +88,9 @@ TEST(Decoder, KindFiveEntryLimitsTheChecksOfAGroup) {
     decode_block();
     EXPECT_EQ(win::infrx[105][2], c.resolves ? 0 : 1) << "entry " << c.entry;
     // A resolution leaves every equation, the left-out ones included.
-    if (c.resolves) EXPECT_EQ(win::synd[104], (win::Row{2, 2, 0, 0})) << "entry " << c.entry;
+    if (c.resolves) {
+      EXPECT_EQ(win::synd[104], (win::Row{2, 2, 0, 0})) << "entry " << c.entry;
+    }
   }
   // Entry numbering: 1 + W + 100 Y + 5 ndlt; group 0 entries are apart from group 1.
   blank(3);
@@ -94,7 +99,7 @@ TEST(Decoder, KindFiveEntryLimitsTheChecksOfAGroup) {
   EXPECT_EQ(dec::kind5_entry(2, 3), 1 + 2 + 100 + 35);
 }
 
-TEST(Decoder, BlockedGroupResolvesNothing) {
+TEST_P(DecoderLoops, BlockedGroupResolvesNothing) {
   // With the entry at nr for group 0 at every iteration, branches 0 and 1 keep every erasure
   // while group 1 resolves. All iterations decide the same row, so they see the same symbols.
   core::configure(3, 300, 400);
@@ -189,7 +194,7 @@ int key_seq_pos = 0;
 bool key_always() { return true; }
 int key_x_then_e() { return "xe"[key_seq_pos++ % 2]; }
 
-TEST(Decoder, KeyboardPollEvery1001IterationSteps) {
+TEST_P(DecoderLoops, KeyboardPollEvery1001IterationSteps) {
   core::configure(4, 300, 1000);
   par::dindp = 0;
   chan::try_start();
@@ -211,7 +216,7 @@ TEST(Decoder, KeyboardPollEvery1001IterationSteps) {
   EXPECT_EQ(run::kbpoll, 0);
 }
 
-TEST(Decoder, NoPollWithSearchOnOrFewSteps) {
+TEST_P(DecoderLoops, NoPollWithSearchOnOrFewSteps) {
   for (int dindp : {1, 0}) {
     core::configure(2, 300, dindp == 1 ? 1000 : 500);
     par::dindp = dindp;
@@ -225,7 +230,7 @@ TEST(Decoder, NoPollWithSearchOnOrFewSteps) {
 
 // ---- statistics ----
 
-TEST(Stats, RateZeroCountsNothingAndWdistFallsByEight) {
+TEST_P(DecoderLoops, RateZeroCountsNothingAndWdistFallsByEight) {
   core::configure(5, 0, 300);
   chan::try_start();
   chan::run_blocks();
@@ -239,7 +244,7 @@ TEST(Stats, RateZeroCountsNothingAndWdistFallsByEight) {
   EXPECT_EQ(stats::wdist, -8 * 300);
 }
 
-TEST(Stats, RateThousandResolvesNothing) {
+TEST_P(DecoderLoops, RateThousandResolvesNothing) {
   core::configure(3, 1000, 300);
   chan::try_start();
   chan::run_blocks();
@@ -253,7 +258,7 @@ TEST(Stats, RateThousandResolvesNothing) {
   }
 }
 
-TEST(Stats, GoodDecisionsAddUpAndUnusedEntriesStayZero) {
+TEST_P(DecoderLoops, GoodDecisionsAddUpAndUnusedEntriesStayZero) {
   core::configure(6, 350, 2000);
   chan::try_start();
   chan::run_blocks();
@@ -385,7 +390,7 @@ struct Model {
   }
 };
 
-TEST(Stats, MatchAnIndependentModel) {
+TEST_P(DecoderLoops, MatchAnIndependentModel) {
   struct Case {
     int nan, itert;
     std::vector<int> decp;
@@ -416,7 +421,9 @@ TEST(Stats, MatchAnIndependentModel) {
       for (int i = 0; i < 4; ++i) EXPECT_EQ(stats::mcline[u(W + 3)][u(i)], m.line[u(W + 3)][u(i)]);
     }
     EXPECT_GT(m.inv[3], 0);
-    if (c.nan > 400) EXPECT_GT(m.mc4[u(c.itert + 2)], 0);
+    if (c.nan > 400) {
+      EXPECT_GT(m.mc4[u(c.itert + 2)], 0);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "code/window.h"
 #include "decoder/decoder.h"
 #include "decoder/errlog.h"
+#include "decoder/fast.h"
 #include "decoder/stats.h"
 #include "report/out.h"
 #include "report/wide.h"
@@ -85,7 +86,8 @@ void try_start() {
   clear_errlog();
   run::stopflag = 99;
   run::kbpoll = 0;
-  clear_window();
+  if (use_reference) clear_window();
+  else fast::clear_window();
   md2cnt = 0;
   rng::reseed();
 
@@ -174,7 +176,9 @@ void progress_print() {
   out::con("\n ------------------------------------------");
 }
 
-TryEnd run_blocks() {
+TryEnd run_blocks() { return use_reference ? run_blocks_reference() : fast::run_blocks(); }
+
+TryEnd run_blocks_reference() {
   if (const std::string p = try_bounds_problem(); !p.empty())
     diag::fatal("cannot run the try: %s", p.c_str());
   for (int32_t b = 0; b < par::ndkdd; ++b) {

@@ -13,7 +13,17 @@ void noisegen();
 void auxgen();
 // Uniform draw in 0..999: n calls of noisegen, then one more per rejected look-up.
 int32_t udraw(int n);
+// The same draw on a generator of the caller's (used to draw ahead without touching noise).
+int32_t udraw_on(Gen& g, int n);
 // Try start: noise from kst; kst1 += vartotssc; aux from the new kst1.
 void reseed();
+
+// The noise generator as one word (lo | hi << 32), advanced by whole calls through byte tables:
+// the same draw as udraw_on, several times faster, for drawing many blocks ahead.
+int32_t udraw_word(uint64_t& w, int n);
+
+// The state n steps after g. The recurrence is linear over GF(2), so this costs a few matrix
+// products instead of n steps.
+Gen after_steps(Gen g, uint64_t n);
 
 }  // namespace rng

@@ -2,6 +2,8 @@
 // Reads par::kst, par::vartotssc; writes par::kst1 at every reseed.
 #include "code/random.h"
 
+#include <array>
+
 #include "run/params.h"
 
 namespace rng {
@@ -21,16 +23,21 @@ void auxgen() {
   for (int s = 0; s < kAuxSteps; ++s) step(aux);
 }
 
-int32_t udraw(int n) {
-  for (int c = 0; c < n; ++c) noisegen();
-  int32_t v = drawtab[noise.lo & 1023u];
+int32_t udraw_on(Gen& g, int n) {
+  auto call = [&g] {
+    for (int s = 0; s < kNoiseSteps; ++s) step(g);
+  };
+  for (int c = 0; c < n; ++c) call();
+  int32_t v = drawtab[g.lo & 1023u];
   // 24 of the 1024 table entries lie above 999; those look-ups are drawn again.
   while (v > 999) {
-    noisegen();
-    v = drawtab[noise.lo & 1023u];
+    call();
+    v = drawtab[g.lo & 1023u];
   }
   return v;
 }
+
+int32_t udraw(int n) { return udraw_on(noise, n); }
 
 void reseed() {
   noise = {static_cast<uint32_t>(par::kst), kHighSeed};
@@ -38,6 +45,86 @@ void reseed() {
   par::kst1 = static_cast<int32_t>(static_cast<uint32_t>(par::kst1) +
                                    static_cast<uint32_t>(par::vartotssc));
   aux = {static_cast<uint32_t>(par::kst1), kHighSeed};
+}
+
+namespace {
+
+// A 64 x 64 matrix over GF(2) acting on the state word lo | hi << 32; col[k] is the image of bit k.
+struct Mat {
+  std::array<uint64_t, 64> col;
+  uint64_t apply(uint64_t v) const {
+    uint64_t r = 0;
+    for (int k = 0; v != 0; ++k, v >>= 1)
+      if (v & 1) r ^= col[static_cast<std::size_t>(k)];
+    return r;
+  }
+  Mat times(const Mat& b) const {
+    Mat c{};
+    for (std::size_t k = 0; k < 64; ++k) c.col[k] = apply(b.col[k]);
+    return c;
+  }
+};
+
+uint64_t word(Gen g) { return g.lo | uint64_t{g.hi} << 32; }
+Gen gen(uint64_t w) { return {static_cast<uint32_t>(w), static_cast<uint32_t>(w >> 32)}; }
+
+// pow2[k] = one step raised to the power 2^k.
+const std::array<Mat, 64>& step_powers() {
+  static const std::array<Mat, 64> pow2 = [] {
+    std::array<Mat, 64> p{};
+    for (std::size_t k = 0; k < 64; ++k) {
+      Gen g = gen(uint64_t{1} << k);
+      step(g);
+      p[0].col[k] = word(g);
+    }
+    for (std::size_t e = 1; e < 64; ++e) p[e] = p[e - 1].times(p[e - 1]);
+    return p;
+  }();
+  return pow2;
+}
+
+// The jump of n noisegen calls (n = 1, 2, 3) as eight tables, one per byte of the state word:
+// the image of a word is the XOR of its bytes' images.
+struct CallJump {
+  std::array<std::array<uint64_t, 256>, 8> byte;
+  uint64_t apply(uint64_t w) const {
+    uint64_t r = 0;
+    for (std::size_t k = 0; k < 8; ++k) r ^= byte[k][(w >> (8 * k)) & 255];
+    return r;
+  }
+};
+
+const std::array<CallJump, 4>& call_jumps() {
+  static const std::array<CallJump, 4> jumps = [] {
+    std::array<CallJump, 4> j{};
+    for (std::size_t n = 1; n <= 3; ++n)
+      for (std::size_t k = 0; k < 8; ++k)
+        for (std::size_t v = 0; v < 256; ++v)
+          j[n].byte[k][v] = word(after_steps(gen(uint64_t{v} << (8 * k)), n * kNoiseSteps));
+    return j;
+  }();
+  return jumps;
+}
+
+}  // namespace
+
+int32_t udraw_word(uint64_t& w, int n) {
+  const auto& jump = call_jumps();
+  w = n >= 1 && n <= 3 ? jump[static_cast<std::size_t>(n)].apply(w) : word(after_steps(gen(w), uint64_t(n) * kNoiseSteps));
+  int32_t v = drawtab[w & 1023u];
+  while (v > 999) {
+    w = jump[1].apply(w);
+    v = drawtab[w & 1023u];
+  }
+  return v;
+}
+
+Gen after_steps(Gen g, uint64_t n) {
+  const auto& pow2 = step_powers();
+  uint64_t w = word(g);
+  for (std::size_t e = 0; n != 0; ++e, n >>= 1)
+    if (n & 1) w = pow2[e].apply(w);
+  return gen(w);
 }
 
 }  // namespace rng

@@ -27,7 +27,19 @@ int64_t check_limit(int W, int i) {
   return lim::kNr - int64_t{tab::kdp[static_cast<std::size_t>(kind5_entry(W, i))]};
 }
 
-void dump_rows(int32_t x) {
+DumpRow window_row(int32_t k) {
+  const auto r = static_cast<std::size_t>(k);
+  DumpRow d{win::md2mark[r], {}, {}, {}, {}};
+  for (std::size_t c = 0; c < 4; ++c) {
+    d.difreg[c] = win::difreg[r][c];
+    d.infsym[c] = win::infsym[r][c];
+    d.infrx[c] = win::infrx[r][c];
+    d.synd[c] = win::synd[r][c];
+  }
+  return d;
+}
+
+void dump_rows(int32_t x, DumpRow (*row)(int32_t k)) {
   // Rows outside the window are left out (the design leaves them open).
   const auto k_lo = static_cast<int32_t>(std::max<int64_t>(0, int64_t{x} - par::md2l));
   const auto k_hi =
@@ -36,16 +48,19 @@ void dump_rows(int32_t x) {
             "\n  =========>  mc4[0]= %d",  // report
             stats::mc4[0]);
   out::both("\n  ");
-  for (int32_t k = k_lo; k <= k_hi; ++k) out::both(" %ld", long(win::md2mark[static_cast<std::size_t>(k)]));
-  for (const auto* buf : {&win::difreg, &win::infsym, &win::infrx}) {
+  for (int32_t k = k_lo; k <= k_hi; ++k) out::both(" %ld", long(row(k).mark));
+  for (int part = 0; part < 3; ++part)
     for (std::size_t i = 0; i < lim::kNk; ++i) {
       out::both("\n  ");
-      for (int32_t k = k_lo; k <= k_hi; ++k) out::both(" %ld", long((*buf)[static_cast<std::size_t>(k)][i]));
+      for (int32_t k = k_lo; k <= k_hi; ++k) {
+        const DumpRow d = row(k);
+        const int16_t* cells = part == 0 ? d.difreg : part == 1 ? d.infsym : d.infrx;
+        out::both(" %ld", long(cells[i]));
+      }
     }
-  }
   for (std::size_t j = 0; j < lim::kNr; ++j) {
     out::both("\n  ");
-    for (int32_t k = k_lo; k <= k_hi; ++k) out::both(" %d", win::synd[static_cast<std::size_t>(k)][j]);
+    for (int32_t k = k_lo; k <= k_hi; ++k) out::both(" %d", row(k).synd[j]);
   }
 }
 
@@ -110,7 +125,7 @@ bool decode_block() {
       log_outcome(W, i, e);
     }
     count_row(W, x);
-    if (par::mbmod == 2) dec::dump_rows(x);
+    if (par::mbmod == 2) dec::dump_rows(x, dec::window_row);
   }
   return true;
 }

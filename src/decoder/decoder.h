@@ -13,7 +13,14 @@ namespace dec {
 int64_t kind5_entry(int W, int i);
 // Number of check branches that iteration W looks at for information branch i.
 int64_t check_limit(int W, int i);
-// The window around decoding row x, printed after iteration W when mbmod = 2.
-void dump_rows(int32_t x);
+// What the iteration dump shows of one window row.
+struct DumpRow {
+  int32_t mark;
+  int16_t difreg[4], infsym[4], infrx[4], synd[4];
+};
+// Row k of the buffers in state/window.h.
+DumpRow window_row(int32_t k);
+// The window around decoding row x, printed after iteration W when mbmod = 2; `row` reads a row.
+void dump_rows(int32_t x, DumpRow (*row)(int32_t k));
 
 }  // namespace dec

@@ -23,11 +23,7 @@ void log_outcome(int W, int i, int e) {
   const int32_t sent = stats::mc4[0];
   if (W == par::itert - 1) {
     // The place counts symbols of the newest row; the error itself is decp[itert-1] blocks older.
-    const int32_t place = sent - lim::kNk + i;
-    if (++stats::errpos >= 1000) stats::errpos = 1;
-    const auto p = static_cast<std::size_t>(stats::errpos);
-    stats::errplace[p] = place;
-    stats::errdist[p] = place - stats::errplace[p - 1];
+    ring_store(sent - lim::kNk + i);
     if (par::wcp == 0) {
       out::twin("\n%d - branch, place=%ld  error-%ld  distance=%ld",  // console
                 "\n%d - branch,place=%ld  error-%ld  distance=%ld",   // report
