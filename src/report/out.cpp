@@ -1,5 +1,7 @@
 #include "report/out.h"
 
+#include "run/progress.h"
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -50,6 +52,7 @@ Tail* tail_of(FILE* f) {
 
 void vput(FILE* f, const char* fmt, va_list ap) {
   if (f == nullptr) return;
+  if (f == con_f) prog::hide();  // the status line shares the terminal with the console
   if (std::vfprintf(f, fmt, ap) < 0 && !failed) {
     failed = true;
     fail_errno = errno;
@@ -187,6 +190,7 @@ void release() {
 }
 
 bool close_all() {
+  prog::end();
   bool ok = true;
   for (FILE* f : {con_f, rep_f, graft_f, graftt_f, nkdpt_f}) end_line(f);
   if (con_f != nullptr) {

@@ -18,6 +18,7 @@
 #include "run/keyboard.h"
 #include "run/params.h"
 #include "run/platform.h"
+#include "run/progress.h"
 #include "run/readers.h"
 #include "run/search_control.h"
 #include "search/adapt.h"
@@ -175,6 +176,7 @@ void search_start() {
 // Tries until the search ends, by its own decision, early or by a key stop.
 void run_search() {
   for (;;) {
+    prog::try_begin();
     chan::try_start();
     if (chan::run_blocks() != chan::TryEnd::done) return;
     try_result();
@@ -202,6 +204,7 @@ void run_search() {
 // would only look like success.
 void check_output() {
   if (out::failed_file() == nullptr) return;
+  prog::end();
   out::close_all();  // names every file that failed
   plat::terminal_end();
   std::fprintf(stderr, "kvt5151: the run stops because its output cannot be written\n");
@@ -454,7 +457,9 @@ int run_main() {
   }
   plat::terminal_begin();
   out::release();
+  prog::begin();
   run_loops();
+  prog::end();
   run_end();
   const bool ok = out::close_all();
   plat::terminal_end();

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "report/out.h"
+#include "run/progress.h"
 
 namespace plat {
 namespace {
@@ -98,6 +99,7 @@ void terminal_end() { restore_tty(); }
 
 void handle_interrupt() {
   int sig = interrupted;
+  prog::end();
   out::close_all();
   restore_tty();
   std::fprintf(stderr, "kvt5151: stopped by signal %d; the reports hold the lines written so far\n", sig);
