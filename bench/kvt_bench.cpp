@@ -1,7 +1,8 @@
 // Benchmark of one try: plain simulation at three channel rates and a first-search-sized loop of
 // short tries. Prints blocks per second, nanoseconds per block-iteration (one decoder iteration of
 // one block), the peak memory of the process and a signature (the errors left after the last
-// iteration, summed over the workload) that changes whenever a result changes.
+// iteration, summed over the workload) that changes whenever a result changes. Times are the
+// thread's CPU time.
 //
 //   kvt_bench [--reference] [--quick]
 //
@@ -9,9 +10,9 @@
 // the blocks.
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "code/channel.h"
 #include "report/out.h"
@@ -74,9 +75,11 @@ struct Result {
   long errors = 0;
 };
 
+// CPU time of this thread: other work on the machine disturbs it far less than the wall clock.
 double now() {
-  using clock = std::chrono::steady_clock;
-  return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
 void one_try(Result& r) {

@@ -2,6 +2,7 @@
 // and everything a try leaves behind compared.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "code/random.h"
@@ -23,13 +24,24 @@ struct After {
   decltype(stats::errplace) errplace, errdist;
   int32_t errpos, lasterr, lastpre;
   std::string con, rep;
-  decltype(win::infrx) infrx, synd, difreg;
-  decltype(win::md2mark) md2mark;
+  uint64_t infrx, synd, difreg, md2mark;  // digests of the window buffers
   int32_t newrow;
   rng::Gen noise, aux;
   int32_t kst1, kbpoll, stopflag, md2cnt, prtcnt;
   int32_t slide;  // not compared: tells whether the try shifted the window
 };
+
+template <class T>
+uint64_t digest(const T& buf) {
+  static_assert(sizeof buf % 8 == 0);
+  uint64_t h = 1469598103934665603ull;
+  for (size_t k = 0; k < sizeof buf; k += 8) {
+    uint64_t w;
+    std::memcpy(&w, reinterpret_cast<const char*>(buf.data()) + k, 8);
+    h = (h ^ w) * 1099511628211ull;
+  }
+  return h;
+}
 
 void keep(After& a) {
   core::sync_window();
@@ -38,7 +50,8 @@ void keep(After& a) {
   a.mcline = stats::mcline, a.errspec = stats::errspec, a.wdist = stats::wdist;
   a.errplace = stats::errplace, a.errdist = stats::errdist;
   a.errpos = stats::errpos, a.lasterr = stats::lasterr, a.lastpre = stats::lastpre;
-  a.infrx = win::infrx, a.synd = win::synd, a.difreg = win::difreg, a.md2mark = win::md2mark;
+  a.infrx = digest(win::infrx), a.synd = digest(win::synd), a.difreg = digest(win::difreg);
+  a.md2mark = digest(win::md2mark);
   a.newrow = win::newrow;
   a.noise = rng::noise, a.aux = rng::aux;
   a.kst1 = par::kst1, a.kbpoll = run::kbpoll, a.stopflag = run::stopflag;
@@ -48,26 +61,18 @@ void keep(After& a) {
 
 // First difference between two results, or "".
 std::string differ(const After& f, const After& r) {
-  auto first_row = [](const auto& a, const auto& b) {
-    for (size_t k = 0; k < a.size(); ++k)
-      if (a[k] != b[k]) return std::to_string(k);
-    return std::string("?");
-  };
 #define KVT_SAME(x) \
   if (!(f.x == r.x)) return #x;
-#define KVT_SAME_ROWS(x) \
-  if (!(f.x == r.x)) return #x " row " + first_row(f.x, r.x);
   KVT_SAME(end)
   KVT_SAME(mc4) KVT_SAME(mcinv) KVT_SAME(mcgood) KVT_SAME(mcsw) KVT_SAME(mcflow) KVT_SAME(mcrc)
   KVT_SAME(mcline) KVT_SAME(errspec) KVT_SAME(wdist)
   KVT_SAME(errplace) KVT_SAME(errdist) KVT_SAME(errpos) KVT_SAME(lasterr) KVT_SAME(lastpre)
   KVT_SAME(con) KVT_SAME(rep)
-  KVT_SAME_ROWS(infrx) KVT_SAME_ROWS(synd) KVT_SAME_ROWS(difreg) KVT_SAME_ROWS(md2mark)
+  KVT_SAME(infrx) KVT_SAME(synd) KVT_SAME(difreg) KVT_SAME(md2mark)
   KVT_SAME(newrow)
   KVT_SAME(noise.lo) KVT_SAME(noise.hi) KVT_SAME(aux.lo) KVT_SAME(aux.hi)
   KVT_SAME(kst1) KVT_SAME(kbpoll) KVT_SAME(stopflag) KVT_SAME(md2cnt) KVT_SAME(prtcnt)
 #undef KVT_SAME
-#undef KVT_SAME_ROWS
   return "";
 }
 
@@ -104,7 +109,9 @@ void random_setup(std::mt19937& g, bool first) {
   const int rates[] = {0, 120, 300, 350, 400, 450, 520, 650, 1000};
   if (first || pct(g) < 30) par::nan = rates[std::uniform_int_distribution<int>(0, 8)(g)];
   if (first || pct(g) < 30) {
-    par::itert = std::uniform_int_distribution<int>(0, 12)(g);
+    // Mostly few iterations; sometimes enough that the due iterations need a second word.
+    par::itert = pct(g) < 12 ? std::uniform_int_distribution<int>(60, lim::kMaxItert)(g)
+                             : std::uniform_int_distribution<int>(0, 12)(g);
     const int kind = pct(g) % 4;
     int d = std::uniform_int_distribution<int>(0, 30)(g);
     for (int w = 0; w < 100; ++w) {
@@ -131,12 +138,13 @@ void random_setup(std::mt19937& g, bool first) {
       tab::kdp[size_t(1 + w + 100 * y + 5 * par::ndlt)] = v < 60 ? 0 : v < 80 ? v % 4 : v < 90 ? 4 + v % 3 : -(v % 3) - 1;
     }
   par::ndkdd = std::uniform_int_distribution<int>(0, 900)(g);
-  par::prtper = par::ndkdd / 5;
+  par::prtper = pct(g) < 70 ? par::ndkdd / 5 : pct(g) % 3;  // statistics read mid-try
   par::wcp = pct(g) < 40 ? 0 : 1;
   par::dindp = pct(g) < 30 ? 0 : pct(g) < 50 ? -1 : 1;
   par::errlim = pct(g) < 20 ? std::uniform_int_distribution<int>(-1, 60)(g) : 100000000;
   par::sprt = pct(g) < 8 ? 2 : 0;
   par::mbmod = pct(g) < 8 ? 2 : 0;
+  if (par::sprt == 2 || par::mbmod == 2) par::ndkdd = std::min(par::ndkdd, 200);  // text per iteration
   stop_at_poll = pct(g) < 15 ? 1 + pct(g) % 2 : -1;
 }
 

@@ -162,8 +162,9 @@ struct Taken {
 };
 std::array<Taken, lim::kMaxItert * lim::kNk * kPerStep> taken{};
 std::array<std::array<Span, lim::kNk>, lim::kMaxItert> taken_at{};
-std::array<std::array<Group, kPerStep>, lim::kNk> sends{};  // later checks an erasure joins
-std::array<uint32_t, lim::kNk> sends_n{};
+// Later checks that the erasures of a newest row join, by its erasure flags.
+std::array<std::array<Group, lim::kNk * kPerStep>, 16> sends{};
+std::array<uint32_t, 16> sends_n{};
 std::array<uint64_t, 16> now_add{}, now_ids{};  // newest row's checks by information erasures
 std::array<uint64_t, 16> chk_add{}, chk_flag{};  // and by check erasures
 // Tap number k of check branch j: its information branch and delay.
@@ -200,9 +201,9 @@ struct Tap {
 };
 
 // Writes the taps that `off` places (off >= 0) to `dst`, grouped by offset; returns the count.
-template <class Off>
-uint32_t group(const std::array<Tap, kPerStep>& taps, size_t n, Off off, Group* dst) {
-  std::array<Group, kPerStep> g{};
+template <size_t N, class Off>
+uint32_t group(const std::array<Tap, N>& taps, size_t n, Off off, Group* dst) {
+  std::array<Group, N> g{};
   size_t m = 0;
   for (size_t k = 0; k < n; ++k) {
     const int32_t o = off(taps[k]);
@@ -257,8 +258,14 @@ void prepare() {
         add0[i] += uint64_t{1} << (16 * taps[i][k].j);
         ids0[i] ^= uint64_t{taps[i][k].id} << (16 * taps[i][k].j + kIdShift);
       }
-    sends_n[i] = group(taps[i], ntaps[i], [](const Tap& a) { return a.d > 0 ? a.d : -1; },
-                       sends[i].data());
+  }
+  for (uint32_t m = 0; m < 16; ++m) {
+    std::array<Tap, kPerStep * lim::kNk> all{};
+    size_t n = 0;
+    for (size_t i = 0; i < lim::kNk; ++i)
+      if (m >> i & 1)
+        for (size_t k = 0; k < ntaps[i]; ++k) all[n++] = taps[i][k];
+    sends_n[m] = group(all, n, [](const Tap& a) { return a.d > 0 ? a.d : -1; }, sends[m].data());
   }
   for (uint32_t m = 0; m < 16; ++m) {
     now_add[m] = now_ids[m] = chk_add[m] = chk_flag[m] = 0;
@@ -677,12 +684,9 @@ chan::TryEnd run_blocks() {
     // Counts add without carrying into the tap numbers, which combine by XOR.
     const uint64_t y = (fut[slot] + now_add[info] + chk_add[chk]) ^ now_ids[info] ^ chk_flag[chk];
     fut[slot] = 0;
-    for (uint32_t m = info; m != 0; m &= m - 1) {
-      const auto i = size_t(__builtin_ctz(m));
-      for (uint32_t k = 0; k < sends_n[i]; ++k) {
-        uint64_t& f = fut[(uint32_t(b) + uint32_t(sends[i][k].off)) & fut_mask];
-        f = (f + sends[i][k].add) ^ sends[i][k].ids;
-      }
+    for (uint32_t k = 0; k < sends_n[info]; ++k) {
+      uint64_t& f = fut[(uint32_t(b) + uint32_t(sends[info][k].off)) & fut_mask];
+      f = (f + sends[info][k].add) ^ sends[info][k].ids;
     }
     const uint32_t s = (st[size_t(nr)] & 0xF0u) | info;  // the register stays as the row left it
     st[size_t(nr)] = s;
