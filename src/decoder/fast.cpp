@@ -154,14 +154,15 @@ struct Span {
 
 constexpr size_t kPerStep = lim::kNr * lim::kTaps;  // taps of one information branch at most
 std::array<Group, lim::kMaxItert * lim::kNk * kPerStep> formed{}, ahead{};
-std::array<std::array<Span, lim::kNk>, lim::kMaxItert> formed_at{}, ahead_at{};
+uint32_t n_formed = 0, n_ahead = 0, n_taken = 0;  // groups per (W, i), padded
 // What a resolution at (W, i) takes from the check counts, summed by the place of the first pass
 // that sees it.
 struct Taken {
   int32_t rank, n;
 };
 std::array<Taken, lim::kMaxItert * lim::kNk * kPerStep> taken{};
-std::array<std::array<Span, lim::kNk>, lim::kMaxItert> taken_at{};
+// Groups of (W, i) start at place (W nk + i) kPerStep.
+inline size_t groups_of(int W, int i) { return size_t(W * lim::kNk + i) * kPerStep; }
 // Later checks that the erasures of a newest row join, by its erasure flags.
 std::array<std::array<Group, lim::kNk * kPerStep>, 16> sends{};
 std::array<uint32_t, 16> sends_n{};
@@ -299,7 +300,11 @@ void prepare() {
   while (sring <= uint32_t(dmax)) sring <<= 1;
   due_mask = sring - 1;
 
-  uint32_t nf = 0, na = 0, nt = 0;
+  // Every (W, i) gets the same number of groups of each kind, padded with groups that change
+  // nothing, so the loops over them run a fixed number of times and their ends are predicted.
+  std::array<std::array<uint32_t, lim::kNk>, lim::kMaxItert> nf{}, na{}, nt{};
+  const auto at = [](int W, int i) { return uint32_t(W * lim::kNk + i) * uint32_t(kPerStep); };
+  n_formed = n_ahead = n_taken = 0;
   for (int W = 0; W < itert; ++W) {
     const int32_t dw = delay[size_t(W)];
     usable[size_t(W)] = 0;
@@ -309,23 +314,32 @@ void prepare() {
       const auto checks = std::clamp<int64_t>(dec::check_limit(W, i), 0, lim::kNr);
       usable[size_t(W)] |= ((1u << checks) - 1) << (4 * i);
       // Check row x - d is formed when d <= dw; later checks lie d - dw blocks ahead.
-      const uint32_t f = group(t, n, [dw](const Tap& a) { return a.d <= dw ? a.d : -1; }, &formed[nf]);
-      const uint32_t t0 = nt;
-      for (uint32_t k = nf; k < nf + f; ++k) {
+      const uint32_t base = at(W, i);
+      const uint32_t f = group(t, n, [dw](const Tap& a) { return a.d <= dw ? a.d : -1; }, &formed[base]);
+      uint32_t m = 0;
+      for (uint32_t k = base; k < base + f; ++k) {
         formed[k].rank = pass_from(dw - formed[k].off, W);
-        uint32_t u = t0;
-        while (u < nt && taken[u].rank != formed[k].rank) ++u;
-        if (u == nt) taken[nt++] = {formed[k].rank, 0};
+        uint32_t u = base;
+        while (u < base + m && taken[u].rank != formed[k].rank) ++u;
+        if (u == base + m) taken[base + m++] = {formed[k].rank, 0};
         taken[u].n += formed[k].n;
       }
-      taken_at[size_t(W)][size_t(i)] = {t0, nt};
-      formed_at[size_t(W)][size_t(i)] = {nf, nf + f};
-      nf += f;
-      const uint32_t l = group(t, n, [dw](const Tap& a) { return a.d > dw ? a.d - dw : -1; }, &ahead[na]);
-      ahead_at[size_t(W)][size_t(i)] = {na, na + l};
-      na += l;
+      const uint32_t l = group(t, n, [dw](const Tap& a) { return a.d > dw ? a.d - dw : -1; }, &ahead[base]);
+      nf[size_t(W)][size_t(i)] = f;
+      nt[size_t(W)][size_t(i)] = m;
+      na[size_t(W)][size_t(i)] = l;
+      n_formed = std::max(n_formed, f);
+      n_taken = std::max(n_taken, m);
+      n_ahead = std::max(n_ahead, l);
     }
   }
+  for (int W = 0; W < itert; ++W)
+    for (int i = 0; i < lim::kNk; ++i) {
+      const uint32_t base = at(W, i);
+      for (uint32_t k = nf[size_t(W)][size_t(i)]; k < n_formed; ++k) formed[base + k] = {};
+      for (uint32_t k = nt[size_t(W)][size_t(i)]; k < n_taken; ++k) taken[base + k] = {};
+      for (uint32_t k = na[size_t(W)][size_t(i)]; k < n_ahead; ++k) ahead[base + k] = {1, 0, 0, 0, 0, 0};
+    }
 }
 
 // ---- one try ----
@@ -409,8 +423,8 @@ void resolve(int W, int32_t x, int i) {
   const auto r = size_t(rank_of[size_t(W)]);
   chg.err[size_t(i)][r] -= 1;
   chg.rc[r] += (s >> (4 + i) & 1) ? -1 : 1;
-  for (Span t = taken_at[size_t(W)][size_t(i)]; t.beg < t.end; ++t.beg)
-    chg.sw[size_t(taken[t.beg].rank)] -= taken[t.beg].n;
+  const size_t base = groups_of(W, i);
+  for (size_t k = base; k < base + n_taken; ++k) chg.sw[size_t(taken[k].rank)] -= taken[k].n;
   // Checks left with one erasure are rare next to the others: note them, then mark them.
   struct Alone {
     int32_t row;
@@ -418,8 +432,8 @@ void resolve(int W, int32_t x, int i) {
   };
   Alone alone[kPerStep];  // left uninitialised: only the first n_alone are read
   uint32_t n_alone = 0;
-  for (Span f = formed_at[size_t(W)][size_t(i)]; f.beg < f.end; ++f.beg) {
-    const Group& g = formed[f.beg];
+  for (size_t k = base; k < base + n_formed; ++k) {
+    const Group& g = formed[k];
     const int32_t row = x - g.off;
     const uint64_t y = (sy[size_t(row)] - g.add) ^ g.ids;
     sy[size_t(row)] = y;
@@ -427,9 +441,9 @@ void resolve(int W, int32_t x, int i) {
     n_alone += ones_in(y, g.lanes) ? 1 : 0;
   }
   for (uint32_t k = 0; k < n_alone; ++k) mark_alone(alone[k].row, alone[k].y, ~uint64_t{0}, W + 1);
-  for (Span a = ahead_at[size_t(W)][size_t(i)]; a.beg < a.end; ++a.beg) {
-    uint64_t& y = fut[(uint32_t(cur_b) + uint32_t(ahead[a.beg].off)) & fut_mask];
-    y = (y - ahead[a.beg].add) ^ ahead[a.beg].ids;
+  for (size_t k = base; k < base + n_ahead; ++k) {
+    uint64_t& y = fut[(uint32_t(cur_b) + uint32_t(ahead[k].off)) & fut_mask];
+    y = (y - ahead[k].add) ^ ahead[k].ids;
   }
   const auto w3 = size_t(W + 3);
   ++stats::mcinv[w3];
