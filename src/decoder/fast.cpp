@@ -5,19 +5,23 @@
 //   each block are made once per run and kept; a block's erasures are then one comparison of its
 //   eight draws with nan. The generators' states after the try are set at the end: noisegen from
 //   a kept checkpoint, auxgen by jumping over its 12 steps per block.
-// - A window row is one state byte (erasure flags in bits 0..3, difference registers in bits 4..7)
+// - A window row is one state word (erasure flags, difference registers, and the marks below)
 //   and one word with a 16-bit lane per check, kept in the same rows as the buffers of
 //   state/window.h and shifted the same way, so leftovers behave alike.
 // - Besides its count of erasures, a check keeps the XOR of the tap numbers of its erased
 //   information symbols. When its count falls to one erasure that is not its own, that XOR names
-//   the symbol, which is marked as decidable through the check's branch. A decision is then one
-//   test of the symbol's marks: the least count of the checks it may use is 1 exactly when one of
-//   them is such a check, as every check of an erased symbol counts it.
+//   the symbol, which is marked as decidable through the check's branch and put on the list of
+//   its row's next pass. A decision is then one test of the symbol's marks: the least count of
+//   the checks it may use is 1 exactly when one of them is such a check, as every check of an
+//   erased symbol counts it. Rows without a marked symbol get no branch steps at all.
 // - Checks of blocks that have not arrived yet collect their counts ahead, in a ring: an erasure
 //   adds itself to every later check that will cover it, and a resolution takes itself away from
 //   checks formed and not yet formed alike. The newest row's checks are then one addition.
-// - Branch steps run only on rows that still hold an erasure; the other rows only add their
-//   registers and check counts to the statistics, which need no per-branch work there.
+// - A row's contribution to a per-iteration statistic changes only at events (its forming, a
+//   resolution in it, a check of it losing an erasure). Each change is kept by the first pass of
+//   the row that sees it; the tables are summed from these when they are read, so no row needs a
+//   visit at every iteration. Only the last two iterations, whose error counts the error lines and
+//   the stop test read as they go, look at their row in every block.
 //
 // Reads what channel.cpp and decoder.cpp read; writes the statistics, the error ring, md2mark,
 // newrow, the generators, run::kbpoll and the counters of chan.
@@ -51,7 +55,6 @@ using std::size_t;
 
 constexpr uint64_t kLaneOnes = 0x0001000100010001ull;  // 1 in each check's 16-bit lane
 constexpr uint64_t kLaneHigh = 0x8000800080008000ull;
-constexpr uint64_t lane(int j) { return uint64_t{1} << (16 * j); }
 
 // ---- the window ----
 
@@ -60,7 +63,6 @@ constexpr uint64_t lane(int j) { return uint64_t{1} << (16 * j); }
 // symbol itself is erased.
 constexpr uint64_t kCount = 0x00FF00FF00FF00FFull;
 constexpr uint64_t kUnit = 0x80FF80FF80FF80FFull;  // a lane equal to 1 here: one erasure, not its own
-constexpr uint64_t kFlag = 0x8000800080008000ull;
 constexpr int kIdShift = 8;
 
 // A row's state: bit i erasure flag and bit 4 + i difference register of information symbol i;
@@ -147,9 +149,6 @@ struct Group {
   int32_t rank;
   int32_t n;
   uint64_t add, ids, lanes;
-};
-struct Span {
-  uint32_t beg, end;
 };
 
 constexpr size_t kPerStep = lim::kNr * lim::kTaps;  // taps of one information branch at most
@@ -382,9 +381,6 @@ inline uint32_t nibbles(uint32_t v) {
 
 inline int32_t count_sum(uint64_t y) { return int32_t(((y & kCount) * kLaneOnes) >> 48); }
 
-// The lanes of check row r (among `lanes`) that now hold one erasure, not their own: the XOR of
-// tap numbers names that symbol, which is marked as decidable through the lane's branch and
-// scheduled for its next pass after iteration w - 1.
 // Top bit of every lane (among `lanes`) that holds one erasure, not its own.
 inline uint64_t alone_lanes(uint64_t y, uint64_t lanes) {
   // Such lanes are 1 under kUnit and become 0 in z.
@@ -393,6 +389,9 @@ inline uint64_t alone_lanes(uint64_t y, uint64_t lanes) {
 }
 inline bool ones_in(uint64_t y, uint64_t lanes) { return alone_lanes(y, lanes) != 0; }
 
+// The lanes of check row r (among `lanes`) that now hold one erasure, not their own: the XOR of
+// tap numbers names that symbol, which is marked as decidable through the lane's branch and
+// scheduled for its next pass after iteration w - 1.
 inline void mark_alone(int32_t r, uint64_t y, uint64_t lanes, int w) {
   uint64_t t = alone_lanes(y, lanes);
   while (t != 0) {
