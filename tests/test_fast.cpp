@@ -137,7 +137,7 @@ void random_setup(std::mt19937& g, bool first) {
       const int v = pct(g);
       tab::kdp[size_t(1 + w + 100 * y + 5 * par::ndlt)] = v < 60 ? 0 : v < 80 ? v % 4 : v < 90 ? 4 + v % 3 : -(v % 3) - 1;
     }
-  par::ndkdd = std::uniform_int_distribution<int>(0, 900)(g);
+  par::ndkdd = pct(g) < 5 ? 0 : std::uniform_int_distribution<int>(1, 900)(g);
   par::prtper = pct(g) < 70 ? par::ndkdd / 5 : pct(g) % 3;  // statistics read mid-try
   par::wcp = pct(g) < 40 ? 0 : 1;
   par::dindp = pct(g) < 30 ? 0 : pct(g) < 50 ? -1 : 1;

@@ -631,7 +631,7 @@ chan::TryEnd run_blocks() {
   prepare();
   chg = {};
   const int32_t blocks = par::ndkdd;
-  if (blocks > 0) extend_cache(blocks);
+  extend_cache(std::max(blocks, 0));  // also when no block runs: noise_after(0) is the seed
 
   const int32_t slide = win::slidelen;
   const __m128i nan = _mm_set1_epi16(int16_t(std::clamp(par::nan, 0, 1000)));
