@@ -27,12 +27,12 @@ constexpr int kTableBase = 4001;
 
 size_t ix(int32_t v) { return static_cast<size_t>(v); }
 
-// At start-up a limit exceeded is recorded and the file read on; once the run has begun the
-// file can no longer be refused, so a limit exceeded then stops the run.
+// At start-up a limit exceeded is recorded and the file read on (but not past a symbol count
+// beyond the room of a group); once the run has begun the file can no longer be refused, so a
+// limit exceeded then stops the run.
 enum class Mode { check, keep };
 
 wide::Threshold scratch{};  // the check reads every threshold into this one record
-wide::Sym spare{};          // symbols past the room of a group are read into this
 
 [[gnu::format(printf, 4, 5)]] void limit(Mode m, const in::Source& s, size_t at, const char* fmt, ...) {
   char msg[256];
@@ -132,11 +132,14 @@ void parse(in::Source& s, Mode m) {
     w = wide::Threshold{};
     in::scan(s, "nthr=%d\n", &nthr);
     in::scan(s, "ninf=%d\n", &w.ninf);
-    if (w.ninf > lim::kWideSym)
+    if (w.ninf > lim::kWideSym) {
+      // The file is refused; reading on would try up to 2^31 symbols for a count like that.
       limit(m, s, at, "wide threshold %d has %d symbols; at most %d are allowed", t + 1, w.ninf,
             lim::kWideSym);
+      return;
+    }
     for (int32_t j = 0; j < w.ninf; ++j) {
-      wide::Sym& sy = j < lim::kWideSym ? w.sym[ix(j)] : spare;
+      wide::Sym& sy = w.sym[ix(j)];
       const size_t sp = s.pos;
       in::scan(s, "nk=%d", &sy.branch);
       in::scan(s, " n=%d\n", &sy.pos);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kShownWarnings = 20;  // a broken file can fail at every later item
 
-std::string vformat(const char* fmt, va_list ap) {
+[[gnu::format(printf, 1, 0)]] std::string vformat(const char* fmt, va_list ap) {
   char buf[512];
   std::vsnprintf(buf, sizeof buf, fmt, ap);
   return buf;
@@ -82,6 +82,14 @@ void check_params() {
     error(f, at.minmpd,
           "minmpd=%d is outside 0..%d (it becomes itert; the iteration tables hold %d iterations)",
           par::minmpd, lim::kMaxItert, lim::kMaxItert);
+  // The per-iteration second search runs one search per iteration from 1 up to itert, and
+  // starts at 1 whatever itert is; with itert below 1 it would decide with more iterations
+  // than the window and the threshold table were checked for.
+  if (par::dindp == 1 && par::vbdp == 2 && itm == 0)
+    error(f, at.itert,
+          "itert=%d with the per-iteration second search (dindp=1, vbdp=2) is below 1 (its "
+          "searches run iterations 1..itert)",
+          itm);
   if (par::bnd1 < 0)
     error(f, at.bnd1,
           "bnd1=%d is below 0 (allowed: 0 or more; it is the first information branch of group 1 "

@@ -1,0 +1,42 @@
+// Inputs that once crashed, hung or overran a table when fed to the readers (found by the fuzz
+// targets under fuzz/). Each one replaces a file of the bundled first-search example and the
+// real binary starts on it; the sanitizer build (tools/run-sanitized) runs these too, so an
+// overrun that does not crash here still fails there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e.h"
+
+namespace {
+
+struct Regression {
+  const char* fixture;  // under tests/fixtures/fuzz/
+  const char* becomes;  // the input file it replaces
+  const char* says;     // part of the refusal on standard error
+};
+
+const Regression kCases[] = {
+    // itert never read (0) with the per-iteration second search: the sequence starts at
+    // iteration 1 whatever itert is, with a window checked for itert 0 only.
+    {"params-per-iteration-itert0", "KVT5151d.c",
+     "KVT5151d.c:3: itert=0 with the per-iteration second search (dindp=1, vbdp=2) is below 1"},
+    // ninf far beyond the room of a group: the check went on reading 2^31 symbols.
+    {"wide-huge-ninf", "threshold.c", "threshold.c:4: wide threshold 1 has 2147483647 symbols"},
+};
+
+TEST(FuzzRegressions, RefusedAtStartWithTheirPlace) {
+  for (const Regression& c : kCases) {
+    e2e::TempDir d;
+    for (const char* f : {"KVT5151d.c", "KVT5151pd.c", "threshold.c"})
+      d.write(f, e2e::slurp(std::string(KVT_EXAMPLES) + "/first-search/" + f));
+    d.write(c.becomes, e2e::slurp(std::string(KVT_FIXTURES) + "/fuzz/" + c.fixture));
+    const e2e::Result r = e2e::run(d, "", "/dev/null", 60);
+    EXPECT_EQ(r.status, 1) << c.fixture << "\n" << r.errors;
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << c.fixture << "\n" << r.errors;
+    EXPECT_EQ(r.console, "") << c.fixture;
+    EXPECT_FALSE(std::filesystem::exists(d / "KVT5151t.c")) << c.fixture;
+  }
+}
+
+}  // namespace
