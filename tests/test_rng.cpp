@@ -136,3 +136,25 @@ TEST(Rng, ReseedMovesKst1OnAndRestartsNoise) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rng, BulkCallsAndJumpsMatchSteppedCalls) {
+  for (size_t n : {size_t{0}, size_t{1}, size_t{5}, size_t{17}, size_t{1000}}) {
+    rng::Gen g{0xFFFFFFF0u, 7799};  // a seed with high low-word bits, as a negative kst gives
+    uint64_t w = g.lo | uint64_t{g.hi} << 32;
+    std::vector<uint16_t> bulk(n);
+    rng::call_indices(w, bulk.data(), n);
+    for (size_t k = 0; k < n; ++k) {
+      for (int s = 0; s < rng::kNoiseSteps; ++s) rng::step(g);
+      ASSERT_EQ(bulk[k], g.lo & 1023u) << "n " << n << ", call " << k;
+    }
+    EXPECT_EQ(w, g.lo | uint64_t{g.hi} << 32) << n;
+  }
+  // udraw_word is udraw on a word.
+  rng::noise = {77, 7799};
+  uint64_t w = 77 | uint64_t{7799} << 32;
+  for (int k = 0; k < 300; ++k) ASSERT_EQ(rng::udraw_word(w, 2 + k % 2), rng::udraw(2 + k % 2)) << k;
+}
+
+}  // namespace

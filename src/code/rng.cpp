@@ -119,6 +119,26 @@ int32_t udraw_word(uint64_t& w, int n) {
   return v;
 }
 
+void call_indices(uint64_t& w, uint16_t* out, std::size_t n) {
+  constexpr std::size_t kWays = 4;  // stretches made side by side
+  const CallJump& one = call_jumps()[1];
+  const std::size_t q = n / kWays;
+  std::array<uint64_t, kWays> s{};
+  s[0] = w;
+  for (std::size_t k = 1; k < kWays; ++k) s[k] = word(after_steps(gen(s[k - 1]), q * kNoiseSteps));
+  for (std::size_t t = 0; t < q; ++t)
+    for (std::size_t k = 0; k < kWays; ++k) {
+      s[k] = one.apply(s[k]);
+      out[k * q + t] = static_cast<uint16_t>(s[k] & 1023u);
+    }
+  uint64_t last = q > 0 ? s[kWays - 1] : w;
+  for (std::size_t t = kWays * q; t < n; ++t) {
+    last = one.apply(last);
+    out[t] = static_cast<uint16_t>(last & 1023u);
+  }
+  w = last;
+}
+
 Gen after_steps(Gen g, uint64_t n) {
   const auto& pow2 = step_powers();
   uint64_t w = word(g);

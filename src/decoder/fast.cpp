@@ -87,17 +87,27 @@ constexpr int32_t kCheckEvery = 256;       // noisegen checkpoints, to set its f
 int32_t cache_limit = kCacheBlocks;
 std::array<uint16_t, size_t{kCacheBlocks} * 8> draws{};
 std::array<uint64_t, kCacheBlocks / kCheckEvery + 1> checkpoints{};
+
+// The calls of noisegen made in bulk for the kept draws: idx[k] is the draw-table index after
+// call base + k + 1 of the run's sequence.
+constexpr size_t kBulkCalls = 1 << 14;
 struct {
   bool valid = false;
   int32_t kst = 0;
-  int32_t n = 0;     // blocks drawn
-  uint64_t end = 0;  // noisegen after those blocks, as lo | hi << 32
+  int32_t n = 0;        // blocks drawn
+  uint64_t calls = 0;   // noisegen calls they made
+  uint64_t end = 0;     // noisegen after them, as lo | hi << 32
+  uint64_t seed = 0;
+  std::array<uint16_t, kBulkCalls> idx;
+  uint64_t base = 0, filled = 0;
+  uint64_t next = 0;    // noisegen after call base + filled
 } cache;
 
 rng::Gen as_gen(uint64_t w) { return {uint32_t(w), uint32_t(w >> 32)}; }
+uint64_t as_word(rng::Gen g) { return g.lo | uint64_t{g.hi} << 32; }
 
 // A block's kept draws in the channel's order (4 information symbols, then 4 checks), with the
-// discarded draws made in between.
+// discarded draws made in between, one call at a time.
 void draw_block(uint64_t& w, uint16_t* out) {
   for (int i = 0; i < 4; ++i) {
     out[i] = uint16_t(rng::udraw_word(w, 3));
@@ -109,18 +119,50 @@ void draw_block(uint64_t& w, uint16_t* out) {
   }
 }
 
+// The same draws from the bulk calls; `c` counts the calls made.
+int32_t bulk_draw(uint64_t& c, int lead) {
+  c += uint64_t(lead);
+  for (;;) {
+    if (c - cache.base > cache.filled) {
+      cache.base += cache.filled;
+      cache.filled = kBulkCalls;
+      rng::call_indices(cache.next, cache.idx.data(), kBulkCalls);
+    }
+    const int32_t v = rng::drawtab[cache.idx[c - 1 - cache.base]];
+    if (v <= 999) return v;
+    ++c;  // a rejected look-up costs one more call
+  }
+}
+
 void extend_cache(int32_t blocks) {
   if (!cache.valid || cache.kst != par::kst) {
     cache.valid = true;
     cache.kst = par::kst;
     cache.n = 0;
-    cache.end = uint64_t{uint32_t(par::kst)} | uint64_t{rng::kHighSeed} << 32;
+    cache.calls = 0;
+    cache.seed = cache.end = uint64_t{uint32_t(par::kst)} | uint64_t{rng::kHighSeed} << 32;
+    cache.base = cache.filled = 0;
+    cache.next = cache.seed;
   }
   const int32_t want = std::min(blocks, cache_limit);
+  if (cache.n >= want) return;
+  uint64_t c = cache.calls;
   for (; cache.n < want; ++cache.n) {
-    if (cache.n % kCheckEvery == 0) checkpoints[size_t(cache.n / kCheckEvery)] = cache.end;
-    draw_block(cache.end, &draws[size_t(cache.n) * 8]);
+    if (cache.n % kCheckEvery == 0)
+      checkpoints[size_t(cache.n / kCheckEvery)] =
+          as_word(rng::after_steps(as_gen(cache.seed), c * rng::kNoiseSteps));
+    uint16_t* out = &draws[size_t(cache.n) * 8];
+    for (int i = 0; i < 4; ++i) {
+      out[i] = uint16_t(bulk_draw(c, 3));
+      bulk_draw(c, 2);
+    }
+    for (int j = 0; j < 4; ++j) {
+      out[4 + j] = uint16_t(bulk_draw(c, 2));
+      bulk_draw(c, 2);
+    }
   }
+  cache.calls = c;
+  cache.end = as_word(rng::after_steps(as_gen(cache.seed), c * rng::kNoiseSteps));
 }
 
 // noisegen after `blocks` blocks (at most the blocks drawn).
