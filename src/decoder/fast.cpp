@@ -395,6 +395,8 @@ struct Changes {
 };
 Changes chg;
 
+std::array<int32_t, lim::kMaxItert> resolved{};  // resolutions of each iteration in the try
+
 int32_t cur_b = 0;   // the block being run
 int32_t cur_nr = 0;  // its row
 
@@ -413,6 +415,15 @@ inline void schedule(int32_t r, int w) {
   const uint32_t slot = (uint32_t(cur_b) + uint32_t(d_at[size_t(p)] - a)) & due_mask;
   due[slot][size_t(W >> 6)] |= uint64_t{1} << (W & 63);
 }
+
+// Erasure flags e (bits 0..3) spread to 16-bit lanes.
+constexpr std::array<uint64_t, 16> spread = [] {
+  std::array<uint64_t, 16> t{};
+  for (size_t e = 0; e < 16; ++e)
+    for (size_t i = 0; i < 4; ++i)
+      if (e >> i & 1) t[e] |= uint64_t{1} << (16 * i);
+  return t;
+}();
 
 // Bit i: nibble i of v is not 0.
 inline uint32_t nibbles(uint32_t v) {
@@ -486,10 +497,7 @@ void resolve(int W, int32_t x, int i) {
     uint64_t& y = fut[(uint32_t(cur_b) + uint32_t(ahead[k].off)) & fut_mask];
     y = (y - ahead[k].add) ^ ahead[k].ids;
   }
-  const auto w3 = size_t(W + 3);
-  ++stats::mcinv[w3];
-  ++stats::mcgood[w3];
-  ++stats::mcgood[0];
+  ++resolved[size_t(W)];
 }
 
 // Branch steps of iteration W on its decoding row. Symbols without a usable mark stay as they
@@ -558,6 +566,12 @@ void settle(int32_t top, int w_done) {
     v.fl += pop4[(s ^ s >> 4) & 15u];
     v.sw += count_sum(sy[r]);
     below[size_t(a) + 1] = v;
+  }
+  // Every resolution restores the value sent, so the good decisions are the resolutions.
+  stats::mcgood[0] = 0;
+  for (int W = 0; W < itert; ++W) {
+    stats::mcinv[size_t(W + 3)] = stats::mcgood[size_t(W + 3)] = resolved[size_t(W)];
+    stats::mcgood[0] += resolved[size_t(W)];
   }
   Sum run{};
   for (int r = 0; r < itert; ++r) {
@@ -672,6 +686,7 @@ chan::TryEnd run_blocks() {
     diag::fatal("cannot run the try: %s", p.c_str());
   prepare();
   chg = {};
+  resolved = {};
   const int32_t blocks = par::ndkdd;
   extend_cache(std::max(blocks, 0));  // also when no block runs: noise_after(0) is the seed
 
@@ -687,12 +702,12 @@ chan::TryEnd run_blocks() {
   // mc4[2] go straight to the table: with itert = 0 the stop test reads mc4[2].)
   struct {
     int32_t sw_new;
-    std::array<int64_t, lim::kNk> err;
+    uint64_t err;  // erasure flags per branch, a 16-bit lane each: folded at least every 2^15 blocks
     int64_t rc, fl, sw;
   } fresh{};
   const auto fold = [&] {
     stats::mcsw[2] += fresh.sw_new;
-    for (size_t i = 0; i < lim::kNk; ++i) chg.err[i][0] += fresh.err[i];
+    for (size_t i = 0; i < lim::kNk; ++i) chg.err[i][0] += int64_t(fresh.err >> (16 * i) & 0xFFFF);
     chg.rc[0] += fresh.rc;
     chg.fl[0] += fresh.fl;
     chg.sw[0] += fresh.sw;
@@ -746,7 +761,7 @@ chan::TryEnd run_blocks() {
     const uint32_t s = (st[size_t(nr)] & 0xF0u) | info;  // the register stays as the row left it
     st[size_t(nr)] = s;
     sy[size_t(nr)] = y;
-    for (size_t i = 0; i < lim::kNk; ++i) fresh.err[i] += info >> i & 1;
+    fresh.err += spread[info];
     fresh.rc += pop4[s >> 4];
     fresh.fl += pop4[(s ^ s >> 4) & 15u];
     fresh.sw += count_sum(y);
@@ -784,6 +799,7 @@ chan::TryEnd run_blocks() {
       settle(nr + 1, itert);  // the block just run stands at nr + 1, shifted or not
       chan::progress_print();
     }
+    if ((b & 0x7FFF) == 0x7FFF) fold();
     plat::check_interrupt();
   }
   finish(blocks, nr + 1, itert);
