@@ -393,9 +393,12 @@ struct Changes {
   std::array<std::array<int64_t, lim::kMaxItert + 1>, lim::kNk> err;  // erasure flags
   std::array<int64_t, lim::kMaxItert + 1> rc, fl, sw;  // registers; register != flag; checks
 };
-Changes chg;
+Changes formed_rows;  // what newly formed rows bring (all at place 0)
 
-std::array<int32_t, lim::kMaxItert> resolved{};  // resolutions of each iteration in the try
+// A resolution at (W, i) changes the statistics by amounts fixed for the try, except its
+// register's sign: resolutions are only counted here, by their register before, and turned into
+// changes when the statistics are read.
+std::array<std::array<std::array<int32_t, 2>, lim::kNk>, lim::kMaxItert> resolved{};
 
 int32_t cur_b = 0;   // the block being run
 int32_t cur_nr = 0;  // its row
@@ -472,11 +475,8 @@ inline void count_error(int W, int i) {
 void resolve(int W, int32_t x, int i) {
   const uint32_t s = st[size_t(x)];
   st[size_t(x)] = (s ^ 0x11u << i) & ~(15u << (kAlone + 4 * i));
-  const auto r = size_t(rank_of[size_t(W)]);
-  chg.err[size_t(i)][r] -= 1;
-  chg.rc[r] += (s >> (4 + i) & 1) ? -1 : 1;
+  ++resolved[size_t(W)][size_t(i)][s >> (4 + i) & 1];
   const size_t base = groups_of(W, i);
-  for (size_t k = base; k < base + n_taken; ++k) chg.sw[size_t(taken[k].rank)] -= taken[k].n;
   // Checks left with one erasure are rare next to the others: note them, then mark them.
   struct Alone {
     int32_t row;
@@ -497,7 +497,6 @@ void resolve(int W, int32_t x, int i) {
     uint64_t& y = fut[(uint32_t(cur_b) + uint32_t(ahead[k].off)) & fut_mask];
     y = (y - ahead[k].add) ^ ahead[k].ids;
   }
-  ++resolved[size_t(W)];
 }
 
 // Branch steps of iteration W on its decoding row. Symbols without a usable mark stay as they
@@ -567,11 +566,24 @@ void settle(int32_t top, int w_done) {
     v.sw += count_sum(sy[r]);
     below[size_t(a) + 1] = v;
   }
-  // Every resolution restores the value sent, so the good decisions are the resolutions.
+  // The resolutions' changes. Every resolution restores the value sent, so the good decisions
+  // are the resolutions.
+  Changes chg = formed_rows;
   stats::mcgood[0] = 0;
   for (int W = 0; W < itert; ++W) {
-    stats::mcinv[size_t(W + 3)] = stats::mcgood[size_t(W + 3)] = resolved[size_t(W)];
-    stats::mcgood[0] += resolved[size_t(W)];
+    const auto r = size_t(rank_of[size_t(W)]);
+    int32_t all = 0;
+    for (int i = 0; i < lim::kNk; ++i) {
+      const auto& n = resolved[size_t(W)][size_t(i)];
+      const int64_t both = int64_t{n[0]} + n[1];
+      chg.err[size_t(i)][r] -= both;
+      chg.rc[r] += int64_t{n[0]} - n[1];  // a register toggled from 0 or from 1
+      const size_t base = groups_of(W, i);
+      for (size_t k = base; k < base + n_taken; ++k) chg.sw[size_t(taken[k].rank)] -= taken[k].n * both;
+      all += n[0] + n[1];
+    }
+    stats::mcinv[size_t(W + 3)] = stats::mcgood[size_t(W + 3)] = all;
+    stats::mcgood[0] += all;
   }
   Sum run{};
   for (int r = 0; r < itert; ++r) {
@@ -685,7 +697,7 @@ chan::TryEnd run_blocks() {
   if (const std::string p = chan::try_bounds_problem(); !p.empty())
     diag::fatal("cannot run the try: %s", p.c_str());
   prepare();
-  chg = {};
+  formed_rows = {};
   resolved = {};
   const int32_t blocks = par::ndkdd;
   extend_cache(std::max(blocks, 0));  // also when no block runs: noise_after(0) is the seed
@@ -707,10 +719,10 @@ chan::TryEnd run_blocks() {
   } fresh{};
   const auto fold = [&] {
     stats::mcsw[2] += fresh.sw_new;
-    for (size_t i = 0; i < lim::kNk; ++i) chg.err[i][0] += int64_t(fresh.err >> (16 * i) & 0xFFFF);
-    chg.rc[0] += fresh.rc;
-    chg.fl[0] += fresh.fl;
-    chg.sw[0] += fresh.sw;
+    for (size_t i = 0; i < lim::kNk; ++i) formed_rows.err[i][0] += int64_t(fresh.err >> (16 * i) & 0xFFFF);
+    formed_rows.rc[0] += fresh.rc;
+    formed_rows.fl[0] += fresh.fl;
+    formed_rows.sw[0] += fresh.sw;
     fresh = {};
   };
 
