@@ -94,7 +94,7 @@ void one_try(Result& r) {
 }
 
 void print(const char* name, const Result& r) {
-  std::printf("%-34s %9.0f blocks/s %7.2f ns/block-iteration  errors left %ld\n", name,
+  std::printf("%-36s %9.0f blocks/s %6.2f ns/block-iteration  errors left %ld\n", name,
               double(r.blocks) / r.seconds, 1e9 * r.seconds / double(r.iterations), r.errors);
 }
 
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     setup(20, 0, 200000 / scale);
     par::itert = 0;
     one_try(r);
-    std::printf("%-34s %9.1f ms, once per run\n", "first try's draws", 1e3 * r.seconds);
+    std::printf("%-36s %9.1f ms, once per run\n", "first try (makes the kept draws)", 1e3 * r.seconds);
   }
   for (int nan : {300, 400, 450}) {
     Result r;
