@@ -224,6 +224,14 @@ std::array<uint32_t, lim::kMaxItert> usable{};  // bit 4i + j: iteration W may u
 std::array<int32_t, lim::kMaxItert> rank_of{}, w_at{}, d_at{};
 std::array<uint8_t, lim::kLastRow + 2> first_at{};
 int32_t dmax = 0;
+// The first pass of a row a blocks old, counted from the start of a block: its iteration W, the
+// blocks until it (wait), and whether it lies in the same block (tie), where the iteration that
+// asks matters.
+struct Next {
+  int32_t wait;
+  uint8_t W, tie, none;
+};
+std::array<Next, lim::kLastRow + 2> next_at{};
 
 // First pass, counted from the start of iteration w, of a row a blocks old: the place of the
 // first (decp, W) not below (a, w); itert when there is none.
@@ -337,6 +345,11 @@ void prepare() {
     while (r < itert && d_at[size_t(r)] < a) ++r;
     first_at[size_t(a)] = uint8_t(r);
   }
+  for (int32_t a = 0; a <= dmax; ++a) {
+    const int32_t r = first_at[size_t(a)];
+    next_at[size_t(a)] = r < itert ? Next{d_at[size_t(r)] - a, uint8_t(w_at[size_t(r)]), uint8_t(d_at[size_t(r)] == a), 0}
+                                   : Next{0, 0, 0, 1};
+  }
   uint32_t sring = 1;
   while (sring <= uint32_t(dmax)) sring <<= 1;
   due_mask = sring - 1;
@@ -412,10 +425,21 @@ std::array<std::array<uint64_t, 2>, kDueRing> due{};
 // Symbol of row r (a = r - cur_nr blocks old) may be decidable from the pass after (a, w - 1).
 inline void schedule(int32_t r, int w) {
   const int32_t a = r - cur_nr;
-  const int32_t p = pass_from(a, w);
-  if (p >= itert) return;
-  const int32_t W = w_at[size_t(p)];
-  const uint32_t slot = (uint32_t(cur_b) + uint32_t(d_at[size_t(p)] - a)) & due_mask;
+  if (a > dmax) return;
+  int32_t W, wait;
+  const Next& n = next_at[size_t(a)];
+  if (n.tie) {
+    // A pass in this very block: the iterations before w have gone by.
+    const int32_t p = pass_from(a, w);
+    if (p >= itert) return;
+    W = w_at[size_t(p)];
+    wait = d_at[size_t(p)] - a;
+  } else {
+    if (n.none) return;
+    W = n.W;
+    wait = n.wait;
+  }
+  const uint32_t slot = (uint32_t(cur_b) + uint32_t(wait)) & due_mask;
   due[slot][size_t(W >> 6)] |= uint64_t{1} << (W & 63);
 }
 
