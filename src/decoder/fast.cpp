@@ -467,13 +467,10 @@ inline uint64_t alone_lanes(uint64_t y, uint64_t lanes) {
   const uint64_t z = ((y & kUnit) ^ kLaneOnes) | ~lanes;
   return ~(((z & ~kLaneHigh) + ~kLaneHigh) | z | ~kLaneHigh);
 }
-inline bool ones_in(uint64_t y, uint64_t lanes) { return alone_lanes(y, lanes) != 0; }
-
-// The lanes of check row r (among `lanes`) that now hold one erasure, not their own: the XOR of
+// The lanes of check row r with their top bit in t hold one erasure, not their own: the XOR of
 // tap numbers names that symbol, which is marked as decidable through the lane's branch and
 // scheduled for its next pass after iteration w - 1.
-inline void mark_alone(int32_t r, uint64_t y, uint64_t lanes, int w) {
-  uint64_t t = alone_lanes(y, lanes);
+inline void mark_alone(int32_t r, uint64_t y, uint64_t t, int w) {
   while (t != 0) {
     const int j = __builtin_ctzll(t) >> 4;
     t &= t - 1;
@@ -504,7 +501,7 @@ void resolve(int W, int32_t x, int i) {
   // Checks left with one erasure are rare next to the others: note them, then mark them.
   struct Alone {
     int32_t row;
-    uint64_t y;
+    uint64_t y, t;
   };
   Alone alone[kPerStep];  // left uninitialised: only the first n_alone are read
   uint32_t n_alone = 0;
@@ -513,10 +510,11 @@ void resolve(int W, int32_t x, int i) {
     const int32_t row = x - g.off;
     const uint64_t y = (sy[size_t(row)] - g.add) ^ g.ids;
     sy[size_t(row)] = y;
-    alone[n_alone] = {row, y & g.lanes};
-    n_alone += ones_in(y, g.lanes) ? 1 : 0;
+    const uint64_t t = alone_lanes(y, g.lanes);
+    alone[n_alone] = {row, y, t};
+    n_alone += t != 0 ? 1 : 0;
   }
-  for (uint32_t k = 0; k < n_alone; ++k) mark_alone(alone[k].row, alone[k].y, ~uint64_t{0}, W + 1);
+  for (uint32_t k = 0; k < n_alone; ++k) mark_alone(alone[k].row, alone[k].y, alone[k].t, W + 1);
   for (size_t k = base; k < base + n_ahead; ++k) {
     uint64_t& y = fut[(uint32_t(cur_b) + uint32_t(ahead[k].off)) & fut_mask];
     y = (y - ahead[k].add) ^ ahead[k].ids;
@@ -801,7 +799,7 @@ chan::TryEnd run_blocks() {
     fresh.rc += pop4[s >> 4];
     fresh.fl += pop4[(s ^ s >> 4) & 15u];
     fresh.sw += count_sum(y);
-    mark_alone(nr, y, ~uint64_t{0}, 0);
+    mark_alone(nr, y, alone_lanes(y, ~uint64_t{0}), 0);
     low = std::min(low, nr);
     fresh.sw_new += int32_t(((((y & kCount) + 0x7FFF7FFF7FFF7FFFull) & kLaneHigh) >> 15) * kLaneOnes >> 48);
 
