@@ -31,6 +31,7 @@ double now() {
 void begin() {
   active = isatty(STDERR_FILENO) != 0;
   countdown = kBlocksPerLook;
+  last_draw = now();
 }
 
 void try_begin() {
@@ -39,7 +40,6 @@ void try_begin() {
   last_nan = par::nan;
   ++tries;
   try_start = now();
-  last_draw = try_start;
   countdown = kBlocksPerLook;
 }
 
