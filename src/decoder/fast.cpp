@@ -62,7 +62,6 @@ constexpr uint64_t kLaneHigh = 0x8000800080008000ull;
 // 8..13 the XOR of the tap numbers of its erased information symbols, bit 15 set when the check
 // symbol itself is erased.
 constexpr uint64_t kCount = 0x00FF00FF00FF00FFull;
-constexpr uint64_t kUnit = 0x80FF80FF80FF80FFull;  // a lane equal to 1 here: one erasure, not its own
 constexpr int kIdShift = 8;
 
 // A row's state: bit i erasure flag and bit 4 + i difference register of information symbol i;
@@ -184,8 +183,8 @@ inline uint32_t erasures(const uint16_t* d, __m128i nan) {
 
 // The taps of one information branch that meet check rows `off` apart (rows newer than the
 // decoding row for formed checks, blocks ahead for the others): the counts to take away, the XOR
-// of their tap numbers, their lanes, how many they are, and (formed checks) the first pass of the
-// check row that sees the change.
+// of their tap numbers, the top bits of their lanes, how many they are, and (formed checks) the
+// first pass of the check row that sees the change.
 struct Group {
   int32_t off;
   int32_t rank;
@@ -260,7 +259,7 @@ uint32_t group(const std::array<Tap, N>& taps, size_t n, Off off, Group* dst) {
     if (o < 0) continue;
     const int sh = 16 * taps[k].j;
     g[m++] = {o, 0, 1, uint64_t{1} << sh, uint64_t{taps[k].id} << (sh + kIdShift),
-              uint64_t{0xFFFF} << sh};
+              uint64_t{0x8000} << sh};
   }
   std::sort(g.begin(), g.begin() + long(m), [](const Group& a, const Group& b) { return a.off < b.off; });
   uint32_t out = 0;
@@ -461,11 +460,13 @@ inline uint32_t nibbles(uint32_t v) {
 
 inline int32_t count_sum(uint64_t y) { return int32_t(((y & kCount) * kLaneOnes) >> 48); }
 
-// Top bit of every lane (among `lanes`) that holds one erasure, not its own.
+// Top bit of every lane (among those with their top bit in `lanes`) that holds one erasure, not
+// its own: a count of 1 and no flag.
 inline uint64_t alone_lanes(uint64_t y, uint64_t lanes) {
-  // Such lanes are 1 under kUnit and become 0 in z.
-  const uint64_t z = ((y & kUnit) ^ kLaneOnes) | ~lanes;
-  return ~(((z & ~kLaneHigh) + ~kLaneHigh) | z | ~kLaneHigh);
+  // c is 0 exactly in lanes whose count is 1; adding 0x7FFF sets a lane's top bit unless c is 0,
+  // and counts stay below 256, so nothing carries into the next lane.
+  const uint64_t c = (y & kCount) ^ kLaneOnes;
+  return ~(c + ~kLaneHigh) & ~y & lanes;
 }
 // The lanes of check row r with their top bit in t hold one erasure, not their own: the XOR of
 // tap numbers names that symbol, which is marked as decidable through the lane's branch and
@@ -499,11 +500,8 @@ void resolve(int W, int32_t x, int i) {
   ++resolved[size_t(W)][size_t(i)][s >> (4 + i) & 1];
   const size_t base = groups_of(W, i);
   // Checks left with one erasure are rare next to the others: note them, then mark them.
-  struct Alone {
-    int32_t row;
-    uint64_t y, t;
-  };
-  Alone alone[kPerStep];  // left uninitialised: only the first n_alone are read
+  int32_t alone_row[kPerStep];  // left uninitialised: only the first n_alone are read
+  uint64_t alone_top[kPerStep];
   uint32_t n_alone = 0;
   for (size_t k = base; k < base + n_formed; ++k) {
     const Group& g = formed[k];
@@ -511,10 +509,12 @@ void resolve(int W, int32_t x, int i) {
     const uint64_t y = (sy[size_t(row)] - g.add) ^ g.ids;
     sy[size_t(row)] = y;
     const uint64_t t = alone_lanes(y, g.lanes);
-    alone[n_alone] = {row, y, t};
+    alone_row[n_alone] = row;
+    alone_top[n_alone] = t;
     n_alone += t != 0 ? 1 : 0;
   }
-  for (uint32_t k = 0; k < n_alone; ++k) mark_alone(alone[k].row, alone[k].y, alone[k].t, W + 1);
+  for (uint32_t k = 0; k < n_alone; ++k)
+    mark_alone(alone_row[k], sy[size_t(alone_row[k])], alone_top[k], W + 1);
   for (size_t k = base; k < base + n_ahead; ++k) {
     uint64_t& y = fut[(uint32_t(cur_b) + uint32_t(ahead[k].off)) & fut_mask];
     y = (y - ahead[k].add) ^ ahead[k].ids;
@@ -799,7 +799,7 @@ chan::TryEnd run_blocks() {
     fresh.rc += pop4[s >> 4];
     fresh.fl += pop4[(s ^ s >> 4) & 15u];
     fresh.sw += count_sum(y);
-    mark_alone(nr, y, alone_lanes(y, ~uint64_t{0}), 0);
+    mark_alone(nr, y, alone_lanes(y, kLaneHigh), 0);
     low = std::min(low, nr);
     fresh.sw_new += int32_t(((((y & kCount) + 0x7FFF7FFF7FFF7FFFull) & kLaneHigh) >> 15) * kLaneOnes >> 48);
 
