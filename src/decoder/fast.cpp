@@ -421,10 +421,18 @@ constexpr int kDueRing = 1 << 17;
 static_assert(kDueRing > lim::kLastRow, "every pass of a row lies within the ring");
 std::array<std::array<uint64_t, 2>, kDueRing> due{};
 
-// Symbol of row r (a = r - cur_nr blocks old) may be decidable from the pass after (a, w - 1).
-inline void schedule(int32_t r, int w) {
-  const int32_t a = r - cur_nr;
-  if (a > dmax) return;
+// The current block as marks need it, copied once: the stores to the window's state words could
+// otherwise change these globals as far as the compiler knows, and it would read them anew.
+struct Here {
+  int32_t b, nr, dmax;
+  uint32_t mask;
+};
+inline Here here() { return {cur_b, cur_nr, dmax, due_mask}; }
+
+// Symbol of row r (a = r - h.nr blocks old) may be decidable from the pass after (a, w - 1).
+inline void schedule(int32_t r, int w, Here h) {
+  const int32_t a = r - h.nr;
+  if (a > h.dmax) return;
   int32_t W, wait;
   const Next& n = next_at[size_t(a)];
   if (n.tie) {
@@ -438,7 +446,7 @@ inline void schedule(int32_t r, int w) {
     W = n.W;
     wait = n.wait;
   }
-  const uint32_t slot = (uint32_t(cur_b) + uint32_t(wait)) & due_mask;
+  const uint32_t slot = (uint32_t(h.b) + uint32_t(wait)) & h.mask;
   due[slot][size_t(W >> 6)] |= uint64_t{1} << (W & 63);
 }
 
@@ -471,7 +479,7 @@ inline uint64_t alone_lanes(uint64_t y, uint64_t lanes) {
 // The lanes of check row r with their top bit in t hold one erasure, not their own: the XOR of
 // tap numbers names that symbol, which is marked as decidable through the lane's branch and
 // scheduled for its next pass after iteration w - 1.
-inline void mark_alone(int32_t r, uint64_t y, uint64_t t, int w) {
+inline void mark_alone(int32_t r, uint64_t y, uint64_t t, int w, Here h) {
   while (t != 0) {
     const int j = __builtin_ctzll(t) >> 4;
     t &= t - 1;
@@ -480,7 +488,7 @@ inline void mark_alone(int32_t r, uint64_t y, uint64_t t, int w) {
     // A symbol past the window is never decided again.
     if (row > lim::kLastRow) continue;
     st[size_t(row)] |= 1u << (kAlone + 4 * tap_branch[size_t(j)][id] + j);
-    schedule(row, w);
+    schedule(row, w, h);
   }
 }
 
@@ -513,8 +521,9 @@ void resolve(int W, int32_t x, int i) {
     alone_top[n_alone] = t;
     n_alone += t != 0 ? 1 : 0;
   }
+  const Here h = here();
   for (uint32_t k = 0; k < n_alone; ++k)
-    mark_alone(alone_row[k], sy[size_t(alone_row[k])], alone_top[k], W + 1);
+    mark_alone(alone_row[k], sy[size_t(alone_row[k])], alone_top[k], W + 1, h);
   for (size_t k = base; k < base + n_ahead; ++k) {
     uint64_t& y = fut[(uint32_t(cur_b) + uint32_t(ahead[k].off)) & fut_mask];
     y = (y - ahead[k].add) ^ ahead[k].ids;
@@ -543,7 +552,7 @@ void resolve(int W, int32_t x, int i) {
         if (W == itert - 1) ring_store(stats::mc4[0] - lim::kNk + i);
       }
     }
-    if (s0 >> kAlone != 0) schedule(x, W + 1);  // marks this iteration may not use
+    if (s0 >> kAlone != 0) schedule(x, W + 1, here());  // marks this iteration may not use
   } else {
     // Erasure flags are only ever cleared here, so the symbols to visit are known at the start;
     // a resolution may still leave a later symbol of the row alone in a check.
@@ -554,7 +563,7 @@ void resolve(int W, int32_t x, int i) {
         resolve(W, x, i);
         continue;
       }
-      if (marks != 0) schedule(x, W + 1);
+      if (marks != 0) schedule(x, W + 1, here());
       if (late) count_error(W, i);
     }
   }
@@ -799,7 +808,7 @@ chan::TryEnd run_blocks() {
     fresh.rc += pop4[s >> 4];
     fresh.fl += pop4[(s ^ s >> 4) & 15u];
     fresh.sw += count_sum(y);
-    mark_alone(nr, y, alone_lanes(y, kLaneHigh), 0);
+    mark_alone(nr, y, alone_lanes(y, kLaneHigh), 0, here());
     low = std::min(low, nr);
     fresh.sw_new += int32_t(((((y & kCount) + 0x7FFF7FFF7FFF7FFFull) & kLaneHigh) >> 15) * kLaneOnes >> 48);
 
