@@ -12,6 +12,8 @@ void clear_stats() {
   for (stats::Iter* t : {&stats::mc4, &stats::mcinv, &stats::mcgood, &stats::mcsw, &stats::mcflow,
                          &stats::mcrc})
     std::fill_n(t->begin(), lim::kStatClear, 0);
+  // Only the columns that reports can show are cleared (mcline 0..84, errspec 0..36); the others
+  // are never written.
   for (auto& slot : stats::mcline) std::fill_n(slot.begin(), 85, 0);
   for (auto& row : stats::errspec) std::fill_n(row.begin(), 37, 0);
   stats::wdist = 0;
