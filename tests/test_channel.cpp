@@ -306,3 +306,16 @@ TEST(Channel, BoundsProblems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChannelDeath, TryOutsideTheWindowStopsTheRun) {
+  for (bool reference : {false, true}) {
+    core::configure(2, 300, 10);
+    chan::use_reference = reference;
+    par::decp[1] = -4;
+    EXPECT_EXIT(chan::run_blocks(), ::testing::ExitedWithCode(1), "cannot run the try: decp\\[1\\]=-4");
+  }
+}
+
+}  // namespace
