@@ -1,13 +1,17 @@
 #include "run/checks.h"
 
+#include <array>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "report/out.h"
 #include "run/params.h"
+#include "run/driver.h"
 #include "run/platform.h"
 #include "run/readers.h"
+#include "state/code.h"
 #include "state/limits.h"
 #include "state/run.h"
 
@@ -82,6 +86,13 @@ void check_params() {
     error(f, at.minmpd,
           "minmpd=%d is outside 0..%d (it becomes itert; the iteration tables hold %d iterations)",
           par::minmpd, lim::kMaxItert, lim::kMaxItert);
+  // A walk runs itert from minmpd up to the value read; one that starts above it would decide
+  // with more iterations than the window and the tables are checked for.
+  else if (walks && itm >= 0 && itm <= lim::kMaxItert && par::minmpd > itm)
+    error(f, at.minmpd,
+          "minmpd=%d is above itert=%d (with dindp=%d, totsee=%d, longv=%d the run walks itert "
+          "from minmpd up to itert)",
+          par::minmpd, itm, par::dindp, par::totsee, par::longv);
   // The per-iteration second search runs one search per iteration from 1 up to itert, and
   // starts at 1 whatever itert is; with itert below 1 it would decide with more iterations
   // than the window and the threshold table were checked for.
@@ -101,6 +112,22 @@ void check_params() {
       error(f, at.decp[static_cast<size_t>(w)],
             "decp[%d]=%d is below 0 (iteration %d would decide a block not yet received)", w,
             par::decp[w], w);
+  // The pass start bounds the gaps between decoder places by G = codelen + md2l + 2; with G
+  // below 1 every later place is pulled down, possibly below 0.
+  if (itm > 0) {
+    std::array<int32_t, lim::kDecp + 1> bounded = par::decpx;
+    bound_decp_gaps(bounded.data() + 1);
+    for (int w = 0; w < used; ++w)
+      if (par::decp[w] >= 0 && bounded[static_cast<size_t>(w) + 1] < 0) {
+        error(f, at.md2l,
+              "md2l=%d makes the gap bound of the decoder places codelen + md2l + 2 = %lld, which "
+              "lowers decp[%d] to %d (below 0: iteration %d would decide a block not yet "
+              "received)",
+              par::md2l, static_cast<long long>(int64_t{code::codelen} + par::md2l + 2), w,
+              bounded[static_cast<size_t>(w) + 1], w);
+        break;
+      }
+  }
   // The decoder reads kind 5 of the threshold table at 1 + W + 100 Y + 5 ndlt.
   if (itm > 0) {
     const long long lo = 1 + 5LL * par::ndlt;

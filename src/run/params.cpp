@@ -1,7 +1,9 @@
 // The parameter file up to and including the decp list. Each item is matched with the exact
 // format the stored files were written for and echoed at once; the labels are positional, so
 // the order of the calls below is the file's order.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -223,8 +225,9 @@ void read_params(in::Source& s) {
   item(s, " mbmod=%d ", &par::mbmod);
   out::twin("  mbmod=%d ",
             "  mbmod=%d ", par::mbmod);
-  item(s, " md2l=%d ", &par::md2l);
-  par::N2 = par::md2l * par::nk;
+  item(s, " md2l=%d ", &par::md2l, &lines.md2l);
+  // Only printed; a huge md2l must not overflow it.
+  par::N2 = static_cast<int32_t>(std::clamp<int64_t>(int64_t{par::md2l} * par::nk, INT32_MIN, INT32_MAX));
   out::twin("  md2l=%d ",
             "  md2l=%d ", par::md2l);
   out::both("\n L code parity control  N2 = %d   ", par::N2);

@@ -14,7 +14,7 @@ void read_params(in::Source& s);
 // item was not reached), so a refused value can be shown at its place in the file.
 struct ParamLines {
   std::string file;
-  int ndlt = 0, dindp = 0, vbdp = 0, minmpd = 0, longv = 0, itert = 0, bnd1 = 0;
+  int ndlt = 0, dindp = 0, vbdp = 0, minmpd = 0, longv = 0, itert = 0, bnd1 = 0, md2l = 0;
   std::array<int, lim::kDecp> decp{};
 };
 // The lines of the last read_params().
