@@ -17,6 +17,7 @@
 #include "run/checks.h"
 #include "run/params.h"
 #include "run/platform.h"
+#include "run/progress.h"
 #include "state/code.h"
 #include "state/report.h"
 #include "state/run.h"
@@ -194,6 +195,7 @@ TryEnd run_blocks_reference() {
       progress_print();
     }
     plat::check_interrupt();
+    prog::block(b);
   }
   return TryEnd::done;
 }

@@ -42,6 +42,7 @@
 #include "run/keyboard.h"
 #include "run/params.h"
 #include "run/platform.h"
+#include "run/progress.h"
 #include "state/code.h"
 #include "state/run.h"
 #include "state/stats.h"
@@ -844,6 +845,7 @@ chan::TryEnd run_blocks() {
     }
     if ((b & 0x7FFF) == 0x7FFF) fold();
     plat::check_interrupt();
+    prog::block(b);
   }
   finish(blocks, nr + 1, itert);
   return chan::TryEnd::done;
