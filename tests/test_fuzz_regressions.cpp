@@ -7,6 +7,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "run/input.h"
 
 namespace {
 
@@ -45,6 +46,23 @@ TEST(FuzzRegressions, RefusedAtStartWithTheirPlace) {
     EXPECT_EQ(r.console, "") << c.fixture;
     EXPECT_FALSE(std::filesystem::exists(d / "KVT5151t.c")) << c.fixture;
   }
+}
+
+// Line numbers are counted on from the last place asked, so a file full of warnings is not
+// rescanned from its start for each one; a place before it, or a reloaded text, starts over.
+TEST(FuzzRegressions, LineNumbersCountedOnStayRight) {
+  e2e::TempDir d;
+  d.write("a.c", "one\ntwo\n\nfour\n");
+  d.write("b.c", "x\ny\n");
+  in::Source s;
+  ASSERT_TRUE(in::load(s, (d / "a.c").c_str()));
+  const struct {
+    size_t pos;
+    int line;
+  } kAsked[] = {{0, 1}, {5, 2}, {9, 4}, {4, 2}, {3, 1}, {100, 5}, {8, 3}};
+  for (const auto& a : kAsked) EXPECT_EQ(in::line_of(s, a.pos), a.line) << a.pos;
+  ASSERT_TRUE(in::load(s, (d / "b.c").c_str()));
+  EXPECT_EQ(in::line_of(s, 2), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "run/input.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -95,6 +96,8 @@ bool load(Source& s, const char* name) {
   s.name = name;
   s.text.clear();
   s.pos = 0;
+  s.line_at = 0;
+  s.line_no = 1;
   FILE* f = std::fopen(name, "rb");
   if (f == nullptr) return false;
   char buf[65536];
@@ -157,10 +160,15 @@ std::string line79(Source& s) {
 }
 
 int line_of(const Source& s, size_t pos) {
-  int n = 1;
-  for (size_t k = 0; k < pos && k < s.text.size(); ++k)
-    if (s.text[k] == '\n') ++n;
-  return n;
+  pos = std::min(pos, s.text.size());
+  if (pos < s.line_at || s.line_at > s.text.size()) {
+    s.line_at = 0;
+    s.line_no = 1;
+  }
+  for (size_t k = s.line_at; k < pos; ++k)
+    if (s.text[k] == '\n') ++s.line_no;
+  s.line_at = pos;
+  return s.line_no;
 }
 
 }  // namespace in

@@ -16,6 +16,10 @@ struct Source {
   size_t pos = 0;
   bool warn = true;  // report mismatches on standard error
   size_t last_warn = std::string::npos;  // place of the last warning; one warning per place
+  // Last place whose line was counted, and its line: reading moves forward, so counting on
+  // from there keeps a file full of warnings from being scanned from its start every time.
+  mutable size_t line_at = 0;
+  mutable int line_no = 1;
 };
 
 // Load a file into `s`; false when it cannot be opened or read.
