@@ -26,7 +26,8 @@ struct PtyRun {
   pid_t pid = -1;
   termios before{};
 
-  explicit PtyRun(const e2e::TempDir& d) {
+  // With `stderr_on_terminal`, standard error goes to the terminal too (read it with drain()).
+  explicit PtyRun(const e2e::TempDir& d, bool stderr_on_terminal = false) {
     if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) std::abort();
     tcgetattr(slave, &before);
     pid = fork();
@@ -38,7 +39,7 @@ struct PtyRun {
       int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(slave, 0);
       dup2(out, 1);
-      dup2(err, 2);
+      dup2(stderr_on_terminal ? slave : err, 2);
       close(master);
       execl(KVT_BINARY, KVT_BINARY, static_cast<char*>(nullptr));
       _exit(98);
@@ -51,6 +52,14 @@ struct PtyRun {
     }
     close(master);
     close(slave);
+  }
+  // Everything the run has written to the terminal so far.
+  std::string drain() const {
+    std::string r;
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    char buf[4096];
+    for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;) r.append(buf, static_cast<size_t>(n));
+    return r;
   }
   void type(const char* keys) const { ASSERT_GT(write(master, keys, strlen(keys)), 0); }
   // Exit status, or 128 + signal; -1 when the run has not ended within the limit.
@@ -159,6 +168,35 @@ TEST(Pty, SignalsCloseTheReportsAndRestoreTheTerminal) {
     }
     EXPECT_NE(d.read("stderr.txt").find("signal"), std::string::npos);
   }
+}
+
+TEST(Pty, StatusLineOnlyOnATerminal) {
+  e2e::TempDir d;
+  endless_run(d);
+  PtyRun run(d, true);
+  ASSERT_TRUE(run.wait_for_raw_mode());
+  std::string seen;
+  for (int k = 0; k < 40 && seen.find("blocks/s") == std::string::npos; ++k) {
+    std::this_thread::sleep_for(100ms);
+    seen += run.drain();
+  }
+  kill(run.pid, SIGTERM);
+  EXPECT_EQ(run.wait(), 143);
+  seen += run.drain();
+  EXPECT_NE(seen.find("\r nan=450  try "), std::string::npos) << seen.substr(0, 300);
+  EXPECT_NE(seen.find("blocks/s  errors "), std::string::npos);
+  EXPECT_NE(seen.find("\r\x1b[K"), std::string::npos);  // the line is taken away again
+  // Standard output never sees it.
+  EXPECT_EQ(d.read("console.txt").find("blocks/s"), std::string::npos);
+  // With standard error in a file (the other tests), nothing of it is written.
+  e2e::TempDir d2;
+  endless_run(d2);
+  PtyRun quiet(d2);
+  ASSERT_TRUE(quiet.wait_for_raw_mode());
+  std::this_thread::sleep_for(700ms);
+  kill(quiet.pid, SIGTERM);
+  EXPECT_EQ(quiet.wait(), 143);
+  EXPECT_EQ(d2.read("stderr.txt").find("blocks/s"), std::string::npos);
 }
 
 }  // namespace
