@@ -5,6 +5,8 @@
 // srch::inm.
 #include "search/adapt.h"
 
+#include <cstdint>
+
 #include "code/random.h"
 #include "run/params.h"
 #include "state/code.h"
@@ -19,10 +21,11 @@ namespace {
 constexpr int32_t kWeightEntry = 3001;  // kdp[3001 + 40 j + i]: proposed weight of (i, j)
 constexpr int32_t kVariantPositions = 7998;
 
-// Total weight of information branch i over the check branches in use.
-int32_t branch_weight(size_t i) {
+// Total weight of information branch i over the check branches in use. Summed in 64 bits:
+// the counts of branches outside the code in use come unchecked from the file.
+int64_t branch_weight(size_t i) {
   const int32_t nr = par::nr < 0 ? 0 : (par::nr > lim::kPolyDim ? lim::kPolyDim : par::nr);
-  int32_t w = 0;
+  int64_t w = 0;
   for (size_t j = 0; j < static_cast<size_t>(nr); ++j) w += code::poltap[i][j].n;
   return w;
 }
