@@ -99,21 +99,27 @@ bool branch_step(int W, int i, int32_t x) {
 
 }  // namespace
 
+void iteration_head(int W) {
+  if (par::sprt == 2)
+    out::twin("\n iter=%d   mc40=%d",  // console
+              "\n iter=%d  mc40=%d",   // report
+              W + 1, stats::mc4[0]);
+}
+
+bool key_stop_in_decoder() {
+  if (par::dindp >= 1 || ++run::kbpoll <= 1000) return false;
+  run::kbpoll = 0;
+  if (!kbd::stop_requested(kbd::Site::decoder)) return false;
+  run::set_key_stop(-4);
+  out::rep("\n I go to end");
+  out::con("\n I go to end");
+  return true;
+}
+
 bool decode_block() {
   for (int W = 0; W < par::itert; ++W) {
-    if (par::sprt == 2)
-      out::twin("\n iter=%d   mc40=%d",  // console
-                "\n iter=%d  mc40=%d",   // report
-                W + 1, stats::mc4[0]);
-    if (par::dindp < 1 && ++run::kbpoll > 1000) {
-      run::kbpoll = 0;
-      if (kbd::stop_requested(kbd::Site::decoder)) {
-        run::set_key_stop(-4);
-        out::rep("\n I go to end");
-        out::con("\n I go to end");
-        return false;
-      }
-    }
+    iteration_head(W);
+    if (key_stop_in_decoder()) return false;
     const int32_t x = win::newrow + par::decp[W];
     const auto ux = static_cast<std::size_t>(x);
     for (int i = 0; i < lim::kNk; ++i) {

@@ -24,3 +24,9 @@ DumpRow window_row(int32_t k);
 void dump_rows(int32_t x, DumpRow (*row)(int32_t k));
 
 }  // namespace dec
+
+// At the head of iteration W: the trace line (sprt = 2).
+void iteration_head(int W);
+// In plain simulation the keyboard is polled every 1001 iteration steps; true when a key stop
+// ends the try there (flags set, "I go to end" printed).
+bool key_stop_in_decoder();

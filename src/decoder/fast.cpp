@@ -39,7 +39,6 @@
 #include "decoder/errlog.h"
 #include "report/out.h"
 #include "run/checks.h"
-#include "run/keyboard.h"
 #include "run/params.h"
 #include "run/platform.h"
 #include "run/progress.h"
@@ -672,19 +671,10 @@ int iterations() {
     for (int W = first_late; W < itert; ++W) decide_late(W);
   } else {
     for (int W = 0; W < itert; ++W) {
-      if (par::sprt == 2)
-        out::twin("\n iter=%d   mc40=%d",  // console
-                  "\n iter=%d  mc40=%d",   // report
-                  W + 1, stats::mc4[0]);
-      if (par::dindp < 1 && ++run::kbpoll > 1000) {
-        run::kbpoll = 0;
-        if (kbd::stop_requested(kbd::Site::decoder)) {
-          run::set_key_stop(-4);
-          out::rep("\n I go to end");
-          out::con("\n I go to end");
-          due[slot] = {};
-          return W;
-        }
+      iteration_head(W);
+      if (key_stop_in_decoder()) {
+        due[slot] = {};
+        return W;
       }
       if (W >= first_late) decide_late(W);
       else if (due[slot][size_t(W >> 6)] >> (W & 63) & 1) decide(W);

@@ -350,14 +350,23 @@ void check_window() {
 
 }  // namespace diag
 
-bool start_up_checked() {
-  in::Source pf, cf;
-  if (!load_inputs(pf, cf)) return false;
+namespace {
+
+// Start-up with its text held in memory, then every check of what was read.
+void read_and_check(in::Source& pf, in::Source& cf) {
   out::hold();
   start_up(pf, cf);
   diag::check_params();
   diag::check_window();
   check_wide();
+}
+
+}  // namespace
+
+bool start_up_checked() {
+  in::Source pf, cf;
+  if (!load_inputs(pf, cf)) return false;
+  read_and_check(pf, cf);
   out::discard();
   return !diag::any_error();
 }
@@ -422,11 +431,7 @@ int check_main() {
   diag::echo_warnings = false;
   in::Source pf, cf;
   if (!load_inputs(pf, cf)) return 1;
-  out::hold();
-  start_up(pf, cf);
-  diag::check_params();
-  diag::check_window();
-  check_wide();
+  read_and_check(pf, cf);
   out::discard();
   diag::print(true);
   if (diag::any_error()) {
@@ -444,11 +449,7 @@ int run_main() {
   if (!load_inputs(pf, cf)) return 1;
   // Start-up text is held until the inputs are known to be sound, so a refused run leaves the
   // previous run's reports as they were.
-  out::hold();
-  start_up(pf, cf);
-  diag::check_params();
-  diag::check_window();
-  check_wide();
+  read_and_check(pf, cf);
   if (diag::any_error()) {
     out::discard();
     diag::print(false);
