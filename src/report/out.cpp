@@ -119,25 +119,29 @@ void to(FILE* f, const char* fmt, ...) {
   va_end(ap);
 }
 
-void twin(const char* cfmt, const char* rfmt, ...) {
-  va_list ap;
-  va_start(ap, rfmt);
+namespace {
+
+void vput_twin(const char* cfmt, const char* rfmt, va_list ap) {
   va_list ap2;
   va_copy(ap2, ap);
   vput(con_f, cfmt, ap);
   vput(rep_f, rfmt, ap2);
   va_end(ap2);
+}
+
+}  // namespace
+
+void twin(const char* cfmt, const char* rfmt, ...) {
+  va_list ap;
+  va_start(ap, rfmt);
+  vput_twin(cfmt, rfmt, ap);
   va_end(ap);
 }
 
 void both(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  va_list ap2;
-  va_copy(ap2, ap);
-  vput(con_f, fmt, ap);
-  vput(rep_f, fmt, ap2);
-  va_end(ap2);
+  vput_twin(fmt, fmt, ap);
   va_end(ap);
 }
 
