@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fz::spill("KVT5151d.c", fz::example("KVT5151d.c"));
   fz::spill("KVT5151pd.c", fz::example("KVT5151pd.c"));
   fz::spill("threshold.c", "");
-  test::reset_state();
-  if (!start_up_checked()) {
+  base.run = fz::fresh();
+  if (!start_up_checked(*base.run)) {
     std::fprintf(stderr, "fuzz: the bundled example is refused\n");
     std::abort();
   }

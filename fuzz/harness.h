@@ -17,25 +17,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
-#include "code/channel.h"
+#include "app/startup.h"
 #include "code/code_desc.h"
-#include "report/out.h"
-#include "report/wide.h"
-#include "run/checks.h"
-#include "run/driver.h"
-#include "run/params.h"
-#include "run/platform.h"
-#include "run/search_control.h"
-#include "state/code.h"
-#include "state/limits.h"
-#include "state/run.h"
-#include "state/search.h"
-#include "state/report.h"
-#include "state/table.h"
-#include "state/window.h"
+#include "code/table.h"
+#include "code/wide.h"
+#include "code/window.h"
+#include "decoder/blocks.h"
 #include "support.h"
 
 namespace fz {
@@ -82,8 +73,8 @@ inline std::string with_param(std::string text, const std::string& label, const 
 inline FILE* devnull = nullptr;
 
 // Once per process: a private working folder (the readers open their files by name in the
-// current folder), a frozen calendar and no warnings on standard error. The fuzzer's own paths
-// (corpus, artifacts) may be relative, so every input enters the folder and leaves it again.
+// current folder) and a frozen calendar. The fuzzer's own paths (corpus, artifacts) may be
+// relative, so every input enters the folder and leaves it again.
 inline std::string workdir;
 inline std::string homedir;
 
@@ -98,8 +89,14 @@ inline void make_workdir() {
   workdir = tmpl;
   homedir = here;
   devnull = std::fopen("/dev/null", "w");
-  plat::sys.calendar = [] { return std::string("Thu Jan  1 00:00:00 1970"); };
-  diag::echo_warnings = false;
+}
+
+// A fresh run's state with a frozen platform and no warnings on standard error.
+inline std::unique_ptr<test::World> fresh() {
+  auto r = test::make();
+  r->sys.calendar = [] { return std::string("Thu Jan  1 00:00:00 1970"); };
+  r->diag.echo_warnings = false;
+  return r;
 }
 
 inline void go(const std::string& dir) {
@@ -119,88 +116,82 @@ struct InWorkdir {
 
 // Everything that depends on what was read, as the first pass and the first search start do
 // it; only called for a start-up the checks accepted.
-inline void first_search_steps() {
-  out::con_f = out::rep_f = out::graft_f = out::graftt_f = out::nkdpt_f = devnull;
-  const bool per_iteration = par::vbdp == 2 && par::dindp == 1;
+inline void first_search_steps(Run& r) {
+  r.out.f.fill(devnull);
+  const Params& par = r.par;
+  Current& now = r.now;
 
   // Pass start.
-  bound_decp_gaps(par::decp);
-  out::both(" \n  slide length is       %d bits    ", 68100 - par::decp[par::itert - 1]);
-  pass_reset();
+  bound_decp_gaps(now.decp.data(), r.code.codelen, par.md2l);
+  r.out.both(" \n  slide length is       %d bits    ", 68100 - now.place(now.itert - 1));
+  pass_reset(par, r.tab);
 
   // Search start: the slide length with the itert before the choice, the start switch, the
   // itert of the search and its check form.
-  const int64_t slide = 2 * (34102 - int64_t{code::codelen}) - par::decp[par::itert - 1];
-  srch::inm = tab::inmst;
-  if (per_iteration) srch::inm = run::iterseq - 1;
-  tab::kdpsw[static_cast<size_t>(srch::inm + 1)] = 3;
-  code::jcount = {};
-  if (per_iteration) par::itert = run::iterseq;
-  else if (par::totsee == 0 && (par::dindp == 0 || par::vbdp == 1 || par::vbdp == 3))
-    par::itert = run::itertmax;
-  build_jbform();
+  const int64_t slide = slide_for(now, now.itert, r.code.codelen);
+  r.srch.inm = r.tab.inmst;
+  if (par.per_iteration()) r.srch.inm = r.run.iterseq - 1;
+  r.tab.kdpsw[static_cast<size_t>(r.srch.inm + 1)] = 3;
+  r.code.jcount = {};
+  if (par.per_iteration()) now.itert = r.run.iterseq;
+  else if (par.totsee == 0 && (par.dindp == 0 || par.vbdp == 1 || par.vbdp == 3))
+    now.itert = par.itertmax;
+  build_jbform(now.itert, now.decp.data(), r.code, r.out);
   // The start-up checks cover every itert of the run: what they let pass, the guard at the
   // try start must not refuse, or a run would stop after its output has begun.
-  win::slidelen = static_cast<int32_t>(std::clamp<int64_t>(slide, INT32_MIN, INT32_MAX));
-  if (const std::string p = chan::try_bounds_problem(); !p.empty()) {
+  now.slidelen = static_cast<int32_t>(std::clamp<int64_t>(slide, INT32_MIN, INT32_MAX));
+  if (const std::string p = try_bounds_problem(par, now, r.code); !p.empty()) {
     std::fprintf(stderr, "fuzz: start-up accepted, the first try refused: %s\n", p.c_str());
     std::abort();
   }
 
   // First try start: the wide thresholds, their parameters and (as at the end of a search)
   // their statistic; the listings that close every try walk the whole table.
-  read_wide();
-  wide_stat_report();
-  list_active_report();
-  list_active_console();
+  read_wide(par, r.code, r.wide, r.tab, r.out);
+  wide_stat_report(r.wide, r.out);
+  list_active_report(r.tab, par, now.itert, r.out);
+  list_active_console(r.tab, par, now.itert, r.out);
 
-  out::con_f = out::rep_f = out::graft_f = out::graftt_f = out::nkdpt_f = nullptr;
+  r.out.f.fill(nullptr);
 }
 
-// One start-up in the current folder from a clean process state; returns whether the run
-// would have been accepted.
+// One start-up in the current folder from a fresh run's state; returns whether the run would
+// have been accepted.
 inline bool start_up_once() {
-  test::reset_state();
-  out::con_f = out::rep_f = out::graft_f = out::graftt_f = out::nkdpt_f = nullptr;
-  const bool ok = start_up_checked();
-  if (ok) first_search_steps();
-  diag::clear();
+  auto r = fresh();
+  const bool ok = start_up_checked(*r);
+  if (ok) first_search_steps(*r);
   return ok;
 }
 
 // The wide-threshold file is read after everything else and changes little: the start-up of
-// the other two files is done once and the state that the wide thresholds and the first-search
-// steps read or change is put back before every input.
+// the other two files is done once, and the state that the wide thresholds and the
+// first-search steps read or change is put back before every input.
 struct AfterStartUp {
-  std::array<int32_t, lim::kKdp> kdp, kdpsw;
-  std::array<int32_t, lim::kDecp + 1> decpx;
-  int32_t itert;
+  std::unique_ptr<test::World> run;
+  Table tab;
+  Current now;
 
   void save() {
-    kdp = tab::kdp;
-    kdpsw = tab::kdpsw;
-    decpx = par::decpx;
-    itert = par::itert;
+    tab = run->tab;
+    now = run->now;
   }
   void restore() const {
-    tab::kdp = kdp;
-    tab::kdpsw = kdpsw;
-    par::decpx = decpx;
-    par::itert = itert;
-    wide::systemcode = wide::usethisthr = wide::thresholdcount = 0;
-    wide::read_done = false;
-    diag::clear();
+    run->tab = tab;
+    run->now = now;
+    run->wide = {};
+    run->diag = {};
+    run->diag.echo_warnings = false;
   }
 };
 
 // The start-up's last check, on the state after the other files, then the steps that follow.
 inline bool wide_check_once(const AfterStartUp& base) {
   base.restore();
-  out::con_f = out::rep_f = out::graft_f = out::graftt_f = out::nkdpt_f = nullptr;
-  check_wide();
-  const bool ok = !diag::any_error();
-  if (ok) first_search_steps();
-  diag::clear();
+  Run& r = *base.run;
+  check_wide(r.par, r.code, r.tab, r.diag);
+  const bool ok = !r.diag.any_error();
+  if (ok) first_search_steps(r);
   return ok;
 }
 

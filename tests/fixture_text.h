@@ -16,18 +16,18 @@
 #include <vector>
 
 #include "code/code_desc.h"
-#include "run/input.h"
-#include "run/readers.h"
-#include "run/search_control.h"
+#include "code/table.h"
+#include "io/input.h"
+#include "io/params.h"
 
 namespace fx {
 
 // A text as the readers see a loaded file; mismatch warnings stay quiet unless asked for.
-inline in::Source source_of(const std::string& name, const std::string& text, bool warn = false) {
+inline in::Source source_of(const std::string& name, const std::string& text, Diag* diag = nullptr) {
   in::Source s;
   s.name = name;
   s.text = text;
-  s.warn = warn;
+  s.diag = diag;
   return s;
 }
 
@@ -242,17 +242,6 @@ inline std::string control_file(const Control& c = {}) {
   table(c.kdp, c.kdp_all);
   table(c.kdpsw, c.kdpsw_all);
   return r + "controln=" + std::to_string(c.controln) + "\n";
-}
-
-// Reads both files as the start-up does: parameters, code description, search-control file,
-// start state of the code tables.
-inline void read_inputs(const std::string& param, const std::string& control) {
-  in::Source p = source_of("KVT5151d.c", param);
-  read_params(p);
-  read_code(p);
-  in::Source k = source_of("KVT5151pd.c", control);
-  read_search_control(k);
-  prepare_start_state();
 }
 
 }  // namespace fx

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "code/code_desc.h"
 #include "fixture_text.h"
-#include "run/checks.h"
+#include "io/params.h"
 #include "support.h"
 
 namespace {
@@ -19,13 +21,42 @@ int poly_line(int i, int j) { return 53 + 40 * i + j; }
 int jarr_line(int j) { return 1654 + j; }
 int massJw_line(int j) { return 1697 + j; }
 
-out::Capture read(const fx::Code& c, const Overrides& o = {}) {
-  test::reset_state();
+// A fresh run that has read a parameter file, and what the reading wrote.
+struct Read {
+  std::unique_ptr<test::World> w = test::make();
+  Out::Capture o;
+  Code& code() { return w->code; }
+};
+
+// Reads a parameter file with the code description `c`. Refusals are recorded; warnings of
+// the lenient reading stay quiet and are not looked at.
+Read read(const fx::Code& c, const Overrides& o = {}) {
+  Read r;
+  r.w->diag.echo_warnings = false;
   in::Source s = fx::source_of("KVT5151d.c", fx::param_file(o, c));
-  test::Capture cap;
-  read_params(s);
-  read_code(s);
-  return cap.finish();
+  s.diag = &r.w->diag;
+  test::Capture cap(r.w->out);
+  read_params(s, r.w->par, r.w->lines, r.w->out);
+  read_code(s, r.w->par, r.w->code, r.w->out);
+  r.o = cap.finish();
+  return r;
+}
+
+std::vector<Problem> errors(const Diag& d) {
+  std::vector<Problem> e;
+  for (const Problem& p : d.problems)
+    if (p.error) e.push_back(p);
+  return e;
+}
+
+// Both input files and the start state, as the start-up reads them.
+void read_inputs(Run& r, const std::string& param, const std::string& control) {
+  in::Source p = fx::source_of("KVT5151d.c", param);
+  read_params(p, r.par, r.lines, r.out);
+  read_code(p, r.par, r.code, r.out);
+  in::Source k = fx::source_of("KVT5151pd.c", control);
+  read_search_control(k, r.par, r.code, r.tab, r.out);
+  prepare_start_state(r.par, r.par.nan, r.code, r.tab, r.out);
 }
 
 // Every polynomial of the block with one tap of delay 0, and nothing else.
@@ -52,23 +83,25 @@ TEST(CodeDesc, LayoutAndEcho) {
   c.massJw[0][1] = 3;
   c.set(39, 38, 4, {1, 2, 3, 4});
   c.kpr40 = 1, c.nmk82 = 2, c.lim88 = 3, c.nmk9 = 4, c.limmart = 5;
-  out::Capture o = read(c);
+  Read r = read(c);
+  const Code& code = r.code();
+  const Out::Capture& o = r.o;
 
-  EXPECT_EQ(code::poltap[0][1].n, 2);
-  EXPECT_EQ(code::poltap[0][1].d[0], 1);
-  EXPECT_EQ(code::poltap[0][1].d[1], 10);
-  EXPECT_EQ(code::poltap[39][38].n, 4);
-  EXPECT_EQ(code::poltap[39][38].d[3], 4);
-  EXPECT_EQ(code::jarr[1][0], 5);
-  EXPECT_EQ(code::jarr[0][1], 7);
-  EXPECT_EQ(code::jarr[39][0], 9);
-  EXPECT_EQ(code::massJw[1][0], 1);
-  EXPECT_EQ(code::massJw[0][1], 3);
-  EXPECT_EQ(code::kpr40, 1);
-  EXPECT_EQ(code::nmk82, 2);
-  EXPECT_EQ(code::lim88, 3);
-  EXPECT_EQ(code::nmk9, 4);
-  EXPECT_EQ(code::limmart, 5);
+  EXPECT_EQ(code.poltap[0][1].n, 2);
+  EXPECT_EQ(code.poltap[0][1].d[0], 1);
+  EXPECT_EQ(code.poltap[0][1].d[1], 10);
+  EXPECT_EQ(code.poltap[39][38].n, 4);
+  EXPECT_EQ(code.poltap[39][38].d[3], 4);
+  EXPECT_EQ(code.jarr[1][0], 5);
+  EXPECT_EQ(code.jarr[0][1], 7);
+  EXPECT_EQ(code.jarr[39][0], 9);
+  EXPECT_EQ(code.massJw[1][0], 1);
+  EXPECT_EQ(code.massJw[0][1], 3);
+  EXPECT_EQ(code.kpr40, 1);
+  EXPECT_EQ(code.nmk82, 2);
+  EXPECT_EQ(code.lim88, 3);
+  EXPECT_EQ(code.nmk9, 4);
+  EXPECT_EQ(code.limmart, 5);
 
   std::string row0 = "\n 2 5 2 2 ";
   for (int i = 4; i < 39; ++i) row0 += "0 ";
@@ -92,7 +125,7 @@ TEST(CodeDesc, LayoutAndEcho) {
                     "\n ============== ");
   EXPECT_EQ(o.con.find("jarr"), std::string::npos);
   EXPECT_EQ(o.con.find("limmart"), std::string::npos);
-  EXPECT_TRUE(diag::problems.empty());
+  EXPECT_TRUE(errors(r.w->diag).empty());
 }
 
 TEST(CodeDesc, WeightDistanceAndLength) {
@@ -131,11 +164,11 @@ TEST(CodeDesc, WeightDistanceAndLength) {
     SCOPED_TRACE(k.what);
     fx::Code c = fx::default_code();
     k.edit(c);
-    out::Capture o = read(c);
-    EXPECT_EQ(code::infweight[0], k.weight0);
-    EXPECT_EQ(code::codedist, k.dist);
-    EXPECT_EQ(code::codelen, k.len);
-    EXPECT_HAS(o.rep, "\n ------ i=1 ====== W=" + std::to_string(k.weight0));
+    Read r = read(c);
+    EXPECT_EQ(r.code().infweight[0], k.weight0);
+    EXPECT_EQ(r.code().codedist, k.dist);
+    EXPECT_EQ(r.code().codelen, k.len);
+    EXPECT_HAS(r.o.rep, "\n ------ i=1 ====== W=" + std::to_string(k.weight0));
   }
 }
 
@@ -153,13 +186,12 @@ TEST(CodeDesc, LengthIsTakenAtTheLastTapInUse) {
   for (const auto& k : cases) {
     fx::Code c = single_taps();
     c.set(1, 2, k.n, k.delays);
-    read(c);
-    EXPECT_EQ(code::codelen, k.len) << k.n;
+    EXPECT_EQ(read(c).code().codelen, k.len) << k.n;
   }
   fx::Code none;
-  read(none);
-  EXPECT_EQ(code::codelen, 0);
-  EXPECT_EQ(code::codedist, 1);
+  Read r = read(none);
+  EXPECT_EQ(r.code().codelen, 0);
+  EXPECT_EQ(r.code().codedist, 1);
 }
 
 TEST(CodeDesc, StartWeights) {
@@ -167,15 +199,16 @@ TEST(CodeDesc, StartWeights) {
   c.set(0, 0, 3, {0, 4, 12});
   c.massJw[0][0] = 1;
   c.massJw[3][1] = 0;
-  out::Capture o = read(c);
-  test::Capture cap;
-  prepare_start_state();
-  o = cap.finish();
-  EXPECT_EQ(code::poltap[0][0].n, 1);
-  EXPECT_EQ(code::poltap[0][0].d[1], 4);  // the delays stay as read
-  EXPECT_EQ(code::poltap[3][1].n, 0);
-  EXPECT_EQ(code::infweight[0], 9);  // weight and distance keep the counts as read
-  EXPECT_EQ(code::codedist, 9);
+  Read r = read(c);
+  ::Run& w = *r.w;
+  test::Capture cap(w.out);
+  prepare_start_state(w.par, w.par.nan, w.code, w.tab, w.out);
+  const Out::Capture& o = cap.finish();
+  EXPECT_EQ(w.code.poltap[0][0].n, 1);
+  EXPECT_EQ(w.code.poltap[0][0].d[1], 4);  // the delays stay as read
+  EXPECT_EQ(w.code.poltap[3][1].n, 0);
+  EXPECT_EQ(w.code.infweight[0], 9);  // weight and distance keep the counts as read
+  EXPECT_EQ(w.code.codedist, 9);
   EXPECT_EQ(o.rep,
             "\n \n --w1-------adapted polinomes--w1-- \n ----KPR weghts start corr  --------nan=400--------\n"
             "\n -12=adapted polinomes=21- \n  1 2 2 2\n  2 2 2 0\n  2 2 2 2\n  2 2 2 2");
@@ -191,19 +224,20 @@ TEST(CodeDesc, StartWeightsEnterTheTableInJcheckMode) {
     c.set(0, 20, 4, {0, 1, 2, 3});
     fx::Control k;
     k.kdp = {{3001, 50}, {3002, 51}, {3006, 52}, {3800, 53}, {3801, 54}};
-    test::reset_state();
-    fx::read_inputs(fx::param_file({{"jcheck", std::to_string(jcheck)}}, c), fx::control_file(k));
+    auto w = test::make();
+    read_inputs(*w, fx::param_file({{"jcheck", std::to_string(jcheck)}}, c), fx::control_file(k));
+    const Table& tab = w->tab;
     SCOPED_TRACE(jcheck);
     if (jcheck == 0) {
-      EXPECT_EQ(tab::kdp[3001], 50);
-      EXPECT_EQ(tab::kdp[3800], 53);
+      EXPECT_EQ(tab.kdp[3001], 50);
+      EXPECT_EQ(tab.kdp[3800], 53);
       continue;
     }
-    EXPECT_EQ(tab::kdp[3001], 2);   // (0, 0)
-    EXPECT_EQ(tab::kdp[3002], 1);   // (1, 0), its start weight
-    EXPECT_EQ(tab::kdp[3006], 7);   // (5, 0), the count as read
-    EXPECT_EQ(tab::kdp[3800], 3);   // (39, 19)
-    EXPECT_EQ(tab::kdp[3801], 54);  // (0, 20) is not copied
+    EXPECT_EQ(tab.kdp[3001], 2);   // (0, 0)
+    EXPECT_EQ(tab.kdp[3002], 1);   // (1, 0), its start weight
+    EXPECT_EQ(tab.kdp[3006], 7);   // (5, 0), the count as read
+    EXPECT_EQ(tab.kdp[3800], 3);   // (39, 19)
+    EXPECT_EQ(tab.kdp[3801], 54);  // (0, 20) is not copied
   }
 }
 
@@ -212,54 +246,54 @@ TEST(CodeDesc, CheckForm) {
   c.set(0, 0, 3, {0, 4, 12});
   c.massJw[0][0] = 3;
   for (int j = 1; j < 4; ++j) c.massJw[0][size_t(j)] = 0;
-  read(c, {{"decp", "10 20 " + fx::list(std::vector<int>(98, 30))}, {"itert", "2"}});
-  prepare_start_state();
-  test::Capture cap;
-  build_jbform();
+  Read rd = read(c, {{"decp", "10 20 " + fx::list(std::vector<int>(98, 30))}, {"itert", "2"}});
+  ::Run& w = *rd.w;
+  Code& code = w.code;
+  const int32_t* decp = w.par.decp.data();
+  prepare_start_state(w.par, w.par.nan, code, w.tab, w.out);
+  test::Capture cap(w.out);
+  build_jbform(2, decp, code, w.out);
   EXPECT_EQ(cap.finish().rep, " \n ===========  J  branches check form===============");
 
-  const code::CheckForm& f0 = code::jbform[0][0][0];
+  const CheckForm& f0 = code.jbform[0][0][0];
   ASSERT_EQ(f0.cnt, 2);  // the check of delay 12 has not come yet
   EXPECT_EQ(f0.r[0], 10);
   EXPECT_EQ(f0.r[1], 6);
-  const code::CheckForm& f1 = code::jbform[1][0][0];
+  const CheckForm& f1 = code.jbform[1][0][0];
   ASSERT_EQ(f1.cnt, 3);
   EXPECT_EQ(f1.r[2], 8);
-  EXPECT_EQ(code::jbform[0][0][1].cnt, 0);
-  EXPECT_EQ(code::jbform[0][1][0].cnt, 1);  // a tap of delay 0 sees the decoding row itself
-  EXPECT_EQ(code::jbform[0][1][0].r[0], 10);
-  EXPECT_EQ(code::jcount[3][0], 2);
-  EXPECT_EQ(code::jcount[4][0], 3);
-  EXPECT_EQ(code::jcount[3][1], 4);
-  EXPECT_EQ(code::jcount[5][0], 0);  // no third iteration
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(code::jcount[0][size_t(i)], i + 1);
+  EXPECT_EQ(code.jbform[0][0][1].cnt, 0);
+  EXPECT_EQ(code.jbform[0][1][0].cnt, 1);  // a tap of delay 0 sees the decoding row itself
+  EXPECT_EQ(code.jbform[0][1][0].r[0], 10);
+  EXPECT_EQ(code.jcount[3][0], 2);
+  EXPECT_EQ(code.jcount[4][0], 3);
+  EXPECT_EQ(code.jcount[3][1], 4);
+  EXPECT_EQ(code.jcount[5][0], 0);  // no third iteration
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(code.jcount[0][size_t(i)], i + 1);
 
-  // The next search start rebuilds the lists from the counts then in force.
-  code::poltap[0][0].n = 1;
-  code::jcount = {};
-  build_jbform();
-  EXPECT_EQ(code::jbform[0][0][0].cnt, 1);
-  EXPECT_EQ(code::jcount[3][0], 1);
+  // The next search start rebuilds the lists, and the counts, from the taps then in force.
+  code.poltap[0][0].n = 1;
+  build_jbform(2, decp, code, w.out);
+  EXPECT_EQ(code.jbform[0][0][0].cnt, 1);
+  EXPECT_EQ(code.jcount[3][0], 1);
+  EXPECT_EQ(code.jcount[3][1], 4);
 
-  // No iteration: only row 0 of the counts.
-  code::jbform = {};
-  code::jcount = {};
-  par::itert = 0;
-  build_jbform();
-  EXPECT_EQ(code::jbform[0][0][0].cnt, 0);
-  for (size_t r = 1; r < code::jcount.size(); ++r)
-    for (int32_t v : code::jcount[r]) EXPECT_EQ(v, 0);
-  EXPECT_EQ(code::jcount[0][3], 4);
+  // No iteration: only row 0 of the counts; the rows of the longer search are gone.
+  code.jbform = {};
+  build_jbform(0, decp, code, w.out);
+  EXPECT_EQ(code.jbform[0][0][0].cnt, 0);
+  for (size_t r = 1; r < code.jcount.size(); ++r)
+    for (int32_t v : code.jcount[r]) EXPECT_EQ(v, 0);
+  EXPECT_EQ(code.jcount[0][3], 4);
 }
 
 TEST(CodeDesc, CheckFormStaysInsideItsTables) {
   // Values refused at start-up must not reach past the tables when the form is built anyway.
-  test::reset_state();
-  code::poltap[0][0].n = 40;
-  par::itert = 200;
-  build_jbform();
-  EXPECT_EQ(code::jbform[0][0][0].cnt, 16);
-  EXPECT_EQ(code::jcount[3 + lim::kMaxItert - 1][0], 16);
+  auto w = test::make();
+  w->code.poltap[0][0].n = 40;
+  build_jbform(200, w->now.decp.data(), w->code, w->out);
+  EXPECT_EQ(w->code.jbform[0][0][0].cnt, 16);
+  EXPECT_EQ(w->code.jcount[3 + lim::kMaxItert - 1][0], 16);
 }
 
 struct Refusal {
@@ -300,25 +334,24 @@ TEST(CodeDesc, RefusedValues) {
     SCOPED_TRACE(r.what);
     fx::Code c = fx::default_code();
     r.edit(c);
-    read(c, {{"jcheck", r.jcheck}});
+    const std::vector<Problem> e = errors(read(c, {{"jcheck", r.jcheck}}).w->diag);
     if (*r.says == 0) {
-      for (const auto& p : diag::problems) ADD_FAILURE() << p.text;
+      for (const auto& p : e) ADD_FAILURE() << p.text;
       continue;
     }
-    ASSERT_EQ(diag::problems.size(), 1u);
-    EXPECT_TRUE(diag::problems[0].error);
-    EXPECT_EQ(diag::problems[0].file, "KVT5151d.c");
-    EXPECT_EQ(diag::problems[0].line, r.line);
-    EXPECT_HAS(diag::problems[0].text, r.says);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].file, "KVT5151d.c");
+    EXPECT_EQ(e[0].line, r.line);
+    EXPECT_HAS(e[0].text, r.says);
   }
 }
 
 TEST(CodeDesc, OverlongCountStillGivesALength) {
   fx::Code c = single_taps();
   c.set(1, 1, 40, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 33});
-  read(c);
-  EXPECT_TRUE(diag::any_error());
-  EXPECT_EQ(code::codelen, 34);  // measured on the 16th delay, the last one stored
+  Read r = read(c);
+  EXPECT_TRUE(r.w->diag.any_error());
+  EXPECT_EQ(r.code().codelen, 34);  // measured on the 16th delay, the last one stored
 }
 
 }  // namespace

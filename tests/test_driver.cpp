@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "run/driver.h"
+#include "app/driver.h"
+#include "code/window.h"
 #include "support.h"
 
 namespace {
@@ -26,31 +27,91 @@ const GapCase kGaps[] = {
 
 TEST(DecpGapBound, Cascades) {
   for (const GapCase& c : kGaps) {
-    test::reset_state();
-    code::codelen = c.codelen;
-    par::md2l = c.md2l;
-    std::array<int32_t, 101> d{};
-    d[0] = 77;  // decp[-1] becomes 1
-    for (size_t k = 0; k < c.in.size(); ++k) d[k + 1] = c.in[k];
+    std::array<int32_t, 100> d{};
+    for (size_t k = 0; k < c.in.size(); ++k) d[k] = c.in[k];
     // The rest of the list repeats the last value, so it never reaches the bound.
-    for (size_t k = c.in.size(); k < 100; ++k) d[k + 1] = c.in.back() + 0;
-    bound_decp_gaps(d.data() + 1);
-    EXPECT_EQ(d[0], 1);
-    for (size_t k = 0; k < c.out.size(); ++k) EXPECT_EQ(d[k + 1], c.out[k]) << "entry " << k;
+    for (size_t k = c.in.size(); k < 100; ++k) d[k] = c.in.back() + 0;
+    bound_decp_gaps(d.data(), c.codelen, c.md2l);
+    for (size_t k = 0; k < c.out.size(); ++k) EXPECT_EQ(d[k], c.out[k]) << "entry " << k;
   }
 }
 
 TEST(DecpGapBound, LastEntryNeverChanged) {
-  test::reset_state();
-  code::codelen = 1;
-  par::md2l = 0;  // G = 3
-  std::array<int32_t, 101> d{};
-  for (int k = 0; k < 100; ++k) d[static_cast<size_t>(k + 1)] = 10 * k;
-  bound_decp_gaps(d.data() + 1);
-  EXPECT_EQ(d[1], 0);
-  EXPECT_EQ(d[2], 3);
-  EXPECT_EQ(d[99], 3 * 98);  // entry 98 is bounded ...
-  EXPECT_EQ(d[100], 990);    // ... entry 99 is not
+  std::array<int32_t, 100> d{};
+  for (int k = 0; k < 100; ++k) d[static_cast<size_t>(k)] = 10 * k;
+  bound_decp_gaps(d.data(), 1, 0);  // G = 3
+  EXPECT_EQ(d[0], 0);
+  EXPECT_EQ(d[1], 3);
+  EXPECT_EQ(d[98], 3 * 98);  // entry 98 is bounded ...
+  EXPECT_EQ(d[99], 990);     // ... entry 99 is not
+}
+
+// decp[-1] is not stored: it reads as 1, which is what itert 0 asks of its "last" place.
+TEST(DecpPlaces, MinusOneIsOne) {
+  Current now;
+  now.decp[0] = 40;
+  EXPECT_EQ(now.place(-1), 1);
+  EXPECT_EQ(now.place(0), 40);
+}
+
+// A run starts from the values the program starts with; nothing needs resetting between runs.
+TEST(RunState, FreshValues) {
+  auto w = test::make();
+  EXPECT_EQ(w->run.besterr, 10000000);
+  EXPECT_EQ(w->run.endmark, -457);
+  EXPECT_TRUE(w->run.resprint);
+  EXPECT_EQ(w->srch.startsum, -3451);
+  EXPECT_EQ(w->srch.dpend, -4);
+  EXPECT_EQ(w->sec.dpcode, -53);
+  EXPECT_EQ(w->ts.stats.errpos, 1);
+  EXPECT_EQ(w->ts.gens.noise.hi, 7799u);
+  EXPECT_EQ(w->ts.win->newrow, 0);
+  EXPECT_EQ(w->ts.win->infrx[68307][3], 0);
+}
+
+// Where the run starts: the walk from minmpd replaces the file's itert.
+TEST(RunState, StartOfRun) {
+  Params par;
+  par.itertmax = 12;
+  par.minmpd = 5;
+  par.nan = 450;
+  par.decp[3] = 77;
+  Current c = start_of_run(par);
+  EXPECT_EQ(c.itert, 12);
+  EXPECT_EQ(c.nan, 450);
+  EXPECT_EQ(c.decp[3], 77);
+  par.totsee = 1;
+  par.dindp = 1;
+  par.vbdp = 1;
+  EXPECT_EQ(start_of_run(par).itert, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The results-block decision at the end of a search (err = 822 errors after the last iteration).
+TEST(SearchEnd, ResultsDue) {
+  struct Case {
+    int dindp, longv, itert, besterr;
+    bool before, after;
+  } cases[] = {
+      {0, 3, 8, 10000000, true, true},   // plain simulation: never a variant
+      {1, 0, 8, 10000000, false, false}, // no variants: the decision keeps its value
+      {1, 3, 7, 10000000, true, true},   // below full iteration count
+      {1, 3, 8, 823, false, true},       // improves on the best
+      {1, 3, 8, 822, true, false},       // only equals the best
+      {1, 3, 8, 500, true, false},       // worse than the best
+  };
+  for (const Case& k : cases) {
+    Params par;
+    par.dindp = k.dindp;
+    par.longv = k.longv;
+    par.itertmax = 8;
+    EXPECT_EQ(results_due(par, k.itert, k.besterr, 822, k.before), k.after)
+        << "dindp=" << k.dindp << " longv=" << k.longv << " itert=" << k.itert
+        << " besterr=" << k.besterr;
+  }
 }
 
 }  // namespace

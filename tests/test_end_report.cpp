@@ -7,36 +7,43 @@
 
 namespace {
 
-// A finished try of 8 iterations at nan 400: 8000 symbols sent, 822 errors left; 7620
-// symbols reached the last decoding row (decp[7] = 95).
-void finished_try() {
-  test::reset_state();
-  par::nk = par::nr = 4;
-  par::nan = 400;
-  par::itert = run::itertmax = 8;
-  for (int w = 0; w < 8; ++w) par::decp[w] = 25 + 10 * w;
-  stats::mc4[0] = 8000;
-  stats::mc4[1] = 3184;
-  stats::mc4[2] = 3137;
-  stats::mc4[10] = 822;
-  tab::kdp[99] = 77;
-  run::stopflag = 99;
-}
-
 bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-TEST(EndReport, StageOneDerivesRatesAndWritesTheHeader) {
-  finished_try();
-  test::Capture cap;
-  report_stage1();
-  auto& c = cap.finish();
+class EndReport : public ::testing::Test {
+ protected:
+  std::unique_ptr<test::World> w = test::make();
+  Stats& stats = w->ts.stats;
 
-  EXPECT_FLOAT_EQ(rpt::pinf, 0.398f);
-  EXPECT_FLOAT_EQ(rpt::pchk, 0.392125f);
-  EXPECT_EQ(rpt::ndec, 7620);
-  EXPECT_EQ(rpt::p_dec, 822.0f / 7620.0f);
+  // A finished try of 8 iterations at nan 400: 8000 symbols sent, 822 errors left; 7620
+  // symbols reached the last decoding row (decp[7] = 95).
+  void SetUp() override {
+    w->par.nk = w->par.nr = 4;
+    w->now.nan = 400;
+    w->now.itert = w->par.itertmax = 8;
+    for (size_t W = 0; W < 8; ++W) w->now.decp[W] = 25 + 10 * static_cast<int32_t>(W);
+    stats.mc4[0] = 8000;
+    stats.mc4[1] = 3184;
+    stats.mc4[2] = 3137;
+    stats.mc4[10] = 822;
+    w->tab.kdp[99] = 77;
+  }
+
+  Rates rates() const { return derive_rates(w->par, w->now, stats); }
+};
+
+TEST_F(EndReport, DerivedRatesAndTheHeader) {
+  const Rates r = rates();
+  EXPECT_FLOAT_EQ(r.pinf, 0.398f);
+  EXPECT_FLOAT_EQ(r.pchk, 0.392125f);
+  EXPECT_EQ(r.ndec, 7620);
+  EXPECT_EQ(r.p_dec, 822.0f / 7620.0f);
+  EXPECT_EQ(r.AN, 0.0);
+
+  test::Capture cap(w->out);
+  report_head(w->now, r, 10000000, 822, w->out);
+  auto& c = cap.finish();
   // The "final p_dec" line shows the erasure rate of the information flow.
   EXPECT_EQ(c.rep,
             "\n -=-=-=-=- final print nan=400  -=- itert=8  -=--"
@@ -44,124 +51,100 @@ TEST(EndReport, StageOneDerivesRatesAndWritesTheHeader) {
             "\n -=-=-=-=- final p_dec=0.398000  -=- itert=8  -=- "
             "\n - decoder with  8   iterations");
   EXPECT_EQ(c.con, "");
-  EXPECT_EQ(run::resprint, 1);
 }
 
-TEST(EndReport, RatesWithoutDenominatorAreZero) {
+TEST_F(EndReport, RatesReadTheDecoderPlacesInForce) {
+  w->par.decp[7] = 5;  // as read; the places in force say 95
+  EXPECT_EQ(rates().ndec, 7620);
+  w->now.itert = 0;    // no iteration: decp[-1] is 1
+  stats.mc4[2] = 17;   // errors "after iteration -1"
+  const Rates r = rates();
+  EXPECT_EQ(r.ndec, 8000 - 4);
+  EXPECT_EQ(r.p_dec, 17.0f / 7996.0f);
+}
+
+TEST_F(EndReport, RatesWithoutDenominatorAreZero) {
   struct Case {
     int sent;
     const char* what;
   } cases[] = {{0, "nothing sent"}, {-5, "negative count"}, {300, "no symbol reached the last row"}};
   for (const Case& k : cases) {
-    finished_try();
-    stats::mc4[0] = k.sent;
-    test::Capture cap;
-    report_stage1();
+    stats.mc4[0] = k.sent;
+    const Rates r = rates();
+    test::Capture cap(w->out);
+    report_head(w->now, r, 10000000, 822, w->out);
     auto& c = cap.finish();
-    EXPECT_EQ(rpt::p_dec, 0.0f) << k.what;
+    EXPECT_EQ(r.p_dec, 0.0f) << k.what;
     if (k.sent <= 0) {
-      EXPECT_EQ(rpt::pinf, 0.0f) << k.what;
-      EXPECT_EQ(rpt::pchk, 0.0f) << k.what;
+      EXPECT_EQ(r.pinf, 0.0f) << k.what;
+      EXPECT_EQ(r.pchk, 0.0f) << k.what;
       EXPECT_TRUE(has(c.rep, "final p_dec=0.000000")) << k.what;
     }
   }
 }
 
-TEST(EndReport, VariantSearchDecidesResprintAndBestLines) {
-  struct Case {
-    int dindp, longv, itert, besterr, resprint_before;
-    int resprint_after;
-    bool best_lines;
-  } cases[] = {
-      {0, 3, 8, 10000000, 1, 1, false},  // plain simulation: never V
-      {1, 0, 8, 10000000, 0, 0, false},  // no variants: resprint keeps its value
-      {1, 3, 7, 10000000, 1, 1, false},  // below full iteration count
-      {1, 3, 8, 823, 0, 1, true},        // improves on the best
-      {1, 3, 8, 822, 1, 0, false},       // only equals the best
-      {1, 3, 8, 500, 1, 0, false},       // worse than the best
-  };
-  for (const Case& k : cases) {
-    finished_try();
-    par::dindp = k.dindp;
-    par::longv = k.longv;
-    par::itert = k.itert;
-    stats::mc4[static_cast<size_t>(k.itert + 2)] = 822;
-    run::besterr = k.besterr;
-    run::resprint = k.resprint_before;
-    run::variantno = 2;
-    test::Capture cap;
-    report_stage1();
-    auto& c = cap.finish();
-    std::string where = "dindp=" + std::to_string(k.dindp) + " longv=" + std::to_string(k.longv) +
-                        " itert=" + std::to_string(k.itert) + " besterr=" + std::to_string(k.besterr);
-    EXPECT_EQ(run::resprint, k.resprint_after) << where;
-    EXPECT_EQ(run::besterr, k.besterr) << where;
-    if (k.best_lines) {
-      EXPECT_TRUE(has(c.rep,
-                      "\n - decoder with  8   iterations"
-                      "\n -=-=-=-=======================================  "
-                      "\n -=-=-=-   last  best result -  N=2  errN=822 ----p_dec=0.107874 -------="
-                      "\n -=-=-=-=======================================  "))
-          << where;
-      EXPECT_EQ(c.graft,
-                "\n -=-=-=-=======================================  "
-                "\n -=-=   last  best result -  N=2  errN=822 ----p_dec=0.107874 ------======="
-                "\n -=-=-=-=======================================  ")
-          << where;
-      EXPECT_EQ(c.nkdpt, "\n -=-=   last  best result -  N=2  errN=822 ----p_dec=0.107874 ------=======")
-          << where;
-    } else {
-      EXPECT_FALSE(has(c.rep, "best result")) << where;
-      EXPECT_EQ(c.graft, "") << where;
-      EXPECT_EQ(c.nkdpt, "") << where;
-    }
-  }
+TEST_F(EndReport, BestResultLines) {
+  w->run.variantno = 2;
+  test::Capture cap(w->out);
+  report_head(w->now, rates(), 823, 822, w->out);
+  report_best(w->run.variantno, 822, rates(), w->out);
+  auto& c = cap.finish();
+  EXPECT_TRUE(has(c.rep,
+                  "\n - decoder with  8   iterations"
+                  "\n -=-=-=-=======================================  "
+                  "\n -=-=-=-   last  best result -  N=2  errN=822 ----p_dec=0.107874 -------="
+                  "\n -=-=-=-=======================================  "));
+  EXPECT_EQ(c.graft,
+            "\n -=-=-=-=======================================  "
+            "\n -=-=   last  best result -  N=2  errN=822 ----p_dec=0.107874 ------======="
+            "\n -=-=-=-=======================================  ");
+  EXPECT_EQ(c.nkdpt, "\n -=-=   last  best result -  N=2  errN=822 ----p_dec=0.107874 ------=======");
+  EXPECT_EQ(c.con, "");
+  EXPECT_EQ(w->run.besterr, 10000000);  // besterr moves at the pass end, not here
 }
 
-TEST(EndReport, StageTwoFollowsStopflagResprintAndWideThresholds) {
+TEST_F(EndReport, ResultsFollowHeadingBlockAndWideThresholds) {
   struct Case {
-    int stopflag, resprint, thresholdcount;
-    bool results_line, block, wide;
+    bool heading, block;
+    int thresholdcount;
+    bool wide;
   } cases[] = {
-      {99, 1, 0, true, true, false},
-      {-3, 1, 0, false, true, false},   // key stop: no results line, block still written
-      {99, 0, 0, true, false, false},   // resprint off: no block
-      {-4, 0, 1, false, false, true},   // wide statistics even without the block
-      {99, 1, -1, true, true, true},    // a negative count still gets the frame
+      {true, true, 0, false},
+      {false, true, 0, false},   // key stop: no results line, block still written
+      {true, false, 0, false},   // resprint off: no block
+      {false, false, 1, true},   // wide statistics even without the block
+      {true, true, -1, true},    // a negative count still gets the frame
   };
   for (const Case& k : cases) {
-    finished_try();
-    run::stopflag = k.stopflag;
-    run::resprint = k.resprint;
-    wide::thresholdcount = k.thresholdcount;
-    test::Capture cap;
-    report_stage2();
+    w->wide.thresholdcount = k.thresholdcount;
+    w->wide.thr.assign(k.thresholdcount > 0 ? static_cast<size_t>(k.thresholdcount) : 0, {});
+    test::Capture cap(w->out);
+    report_results(w->par, w->now, w->code, w->tab, stats, w->srch.inm, rates(), k.heading,
+                   k.block, w->wide, w->out);
     auto& c = cap.finish();
-    std::string where = "stopflag=" + std::to_string(k.stopflag) + " resprint=" +
-                        std::to_string(k.resprint) + " count=" + std::to_string(k.thresholdcount);
-    EXPECT_EQ(c.rep.rfind("\n ===--------results----------------====", 0) == 0, k.results_line) << where;
+    std::string where = std::string("heading=") + (k.heading ? "1" : "0") +
+                        " block=" + (k.block ? "1" : "0") +
+                        " count=" + std::to_string(k.thresholdcount);
+    EXPECT_EQ(c.rep.rfind("\n ===--------results----------------====", 0) == 0, k.heading) << where;
     EXPECT_EQ(has(c.rep, "-2-CHANGES POL RESULTS -2-"), k.block) << where;
     EXPECT_EQ(has(c.graft, "new!!->"), k.block) << where;
     EXPECT_EQ(has(c.rep, "wide thresholds statistic"), k.wide) << where;
     EXPECT_EQ(has(c.con, "wide thresholds statistic"), k.wide) << where;
+    if (k.thresholdcount > 0) {
+      EXPECT_TRUE(has(c.rep, "statistic for wide threshold 1")) << where;
+    }
   }
 }
 
-TEST(EndReport, StageThreeHeading) {
-  finished_try();
-  test::Capture cap;
-  report_stage3();
+TEST_F(EndReport, StageThreeHeading) {
+  test::Capture cap(w->out);
+  report_stage3(w->out);
   EXPECT_EQ(cap.finish().rep, "\n  -   detailed  inn symbol distribution");
 }
 
-TEST(EndReport, FinalPrintShowsItertAsQInBothStreams) {
-  finished_try();
-  {
-    test::Capture quiet;
-    report_stage1();
-  }
-  test::Capture cap;
-  final_print();
+TEST_F(EndReport, FinalPrintShowsItertAsQInBothStreams) {
+  test::Capture cap(w->out);
+  final_print(w->now, w->tab, stats, rates(), w->out);
   auto& c = cap.finish();
   const std::string rep_head =
       "\n            "

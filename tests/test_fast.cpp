@@ -16,12 +16,12 @@ using std::size_t;
 
 // Everything a try can leave that someone may look at.
 struct After {
-  chan::TryEnd end;
-  stats::Iter mc4, mcinv, mcgood, mcsw, mcflow, mcrc;
-  decltype(stats::mcline) mcline;
-  decltype(stats::errspec) errspec;
+  TryEnd end;
+  Stats::Iter mc4, mcinv, mcgood, mcsw, mcflow, mcrc;
+  decltype(Stats::mcline) mcline;
+  decltype(Stats::errspec) errspec;
   int32_t wdist;
-  decltype(stats::errplace) errplace, errdist;
+  decltype(Stats::errplace) errplace, errdist;
   int32_t errpos, lasterr, lastpre;
   std::string con, rep;
   uint64_t infrx, synd, difreg, md2mark;  // digests of the window buffers
@@ -43,20 +43,22 @@ uint64_t digest(const T& buf) {
   return h;
 }
 
-void keep(After& a) {
-  core::sync_window();
-  a.mc4 = stats::mc4, a.mcinv = stats::mcinv, a.mcgood = stats::mcgood;
-  a.mcsw = stats::mcsw, a.mcflow = stats::mcflow, a.mcrc = stats::mcrc;
-  a.mcline = stats::mcline, a.errspec = stats::errspec, a.wdist = stats::wdist;
-  a.errplace = stats::errplace, a.errdist = stats::errdist;
-  a.errpos = stats::errpos, a.lasterr = stats::lasterr, a.lastpre = stats::lastpre;
-  a.infrx = digest(win::infrx), a.synd = digest(win::synd), a.difreg = digest(win::difreg);
-  a.md2mark = digest(win::md2mark);
-  a.newrow = win::newrow;
-  a.noise = rng::noise, a.aux = rng::aux;
-  a.kst1 = par::kst1, a.kbpoll = run::kbpoll, a.stopflag = run::stopflag;
-  a.md2cnt = chan::md2cnt, a.prtcnt = chan::prtcnt;
-  a.slide = win::slidelen;
+void keep(After& a, Run& r) {
+  core::sync_window(r);
+  const Stats& s = r.ts.stats;
+  const Window& win = *r.ts.win;
+  a.mc4 = s.mc4, a.mcinv = s.mcinv, a.mcgood = s.mcgood;
+  a.mcsw = s.mcsw, a.mcflow = s.mcflow, a.mcrc = s.mcrc;
+  a.mcline = s.mcline, a.errspec = s.errspec, a.wdist = s.wdist;
+  a.errplace = s.errplace, a.errdist = s.errdist;
+  a.errpos = s.errpos, a.lasterr = s.lasterr, a.lastpre = s.lastpre;
+  a.infrx = digest(win.infrx), a.synd = digest(win.synd), a.difreg = digest(win.difreg);
+  a.md2mark = digest(win.md2mark);
+  a.newrow = win.newrow;
+  a.noise = r.ts.gens.noise, a.aux = r.ts.gens.aux;
+  a.kst1 = r.ts.gens.kst1, a.kbpoll = r.ts.kbpoll, a.stopflag = r.run.stopflag;
+  a.md2cnt = r.ts.md2cnt, a.prtcnt = r.ts.prtcnt;
+  a.slide = r.now.slidelen;
 }
 
 // First difference between two results, or "".
@@ -85,91 +87,93 @@ struct Config {
   int blocks = 0;  // blocks per try when positive, else drawn
 };
 
+// The scripted keyboard: the platform takes plain functions, so its script lives here.
 int key_polls = 0;
 int stop_at_poll = -1;
 bool key_scripted() { return ++key_polls == stop_at_poll; }
 int key_e() { return 'e'; }
 
-void random_code(std::mt19937& g) {
+void random_code(std::mt19937& g, Code& code) {
   std::uniform_int_distribution<int> count(0, 4), delay(0, 40), heavy(0, 9);
-  for (auto& row : code::poltap)
+  for (auto& row : code.poltap)
     for (auto& p : row) p = {};
   for (size_t i = 0; i < 4; ++i)
     for (size_t j = 0; j < 4; ++j) {
-      code::Poly& p = code::poltap[i][j];
+      Poly& p = code.poltap[i][j];
       p.n = heavy(g) == 0 ? 16 : count(g);
       for (size_t t = 0; t < 16; ++t) p.d[t] = delay(g) < 6 ? 0 : delay(g);
       if (heavy(g) == 1 && p.n >= 2) p.d[1] = p.d[0];  // two taps of one delay
     }
 }
 
-void random_setup(std::mt19937& g, bool first) {
+void random_setup(std::mt19937& g, bool first, Run& r) {
+  Params& par = r.par;
+  Current& now = r.now;
   std::uniform_int_distribution<int> pct(0, 99);
-  if (first || pct(g) < 30) random_code(g);
+  if (first || pct(g) < 30) random_code(g, r.code);
   const int rates[] = {0, 120, 300, 350, 400, 450, 520, 650, 1000};
-  if (first || pct(g) < 30) par::nan = rates[std::uniform_int_distribution<int>(0, 8)(g)];
+  if (first || pct(g) < 30) now.nan = rates[std::uniform_int_distribution<int>(0, 8)(g)];
   if (first || pct(g) < 30) {
     // Mostly few iterations; sometimes enough that the due iterations need a second word.
-    par::itert = pct(g) < 12 ? std::uniform_int_distribution<int>(60, lim::kMaxItert)(g)
-                             : std::uniform_int_distribution<int>(0, 12)(g);
+    now.itert = pct(g) < 12 ? std::uniform_int_distribution<int>(60, lim::kMaxItert)(g)
+                            : std::uniform_int_distribution<int>(0, 12)(g);
     const int kind = pct(g) % 4;
     int d = std::uniform_int_distribution<int>(0, 30)(g);
-    for (int w = 0; w < 100; ++w) {
-      par::decp[w] = d;
+    for (size_t w = 0; w < 100; ++w) {
+      now.decp[w] = d;
       if (kind == 0) d += std::uniform_int_distribution<int>(0, 25)(g);        // rising, repeats
       else if (kind == 1) d = std::uniform_int_distribution<int>(0, 120)(g);  // any order
       else d += 5;
     }
     // A small slide length shifts the window often.
-    win::slidelen = pct(g) < 60 ? std::uniform_int_distribution<int>(0, 150)(g) : lim::kMaxSlide;
-    par::md2l = std::uniform_int_distribution<int>(-1, 6)(g);
+    now.slidelen = pct(g) < 60 ? std::uniform_int_distribution<int>(0, 150)(g) : lim::kMaxSlide;
+    par.md2l = std::uniform_int_distribution<int>(-1, 6)(g);
   }
   // Keep every row that the try reads inside the window.
   int reach = 0;
-  for (int w = 0; w < par::itert; ++w) reach = std::max(reach, par::decp[w]);
-  for (const auto& row : code::poltap)
+  for (int w = 0; w < now.itert; ++w) reach = std::max(reach, now.decp[size_t(w)]);
+  for (const auto& row : r.code.poltap)
     for (const auto& p : row)
       for (int t = 0; t < p.n; ++t) reach = std::max(reach, p.d[size_t(t)]);
-  win::slidelen = std::min(win::slidelen, lim::kLastRow - reach);
+  now.slidelen = std::min(now.slidelen, lim::kLastRow - reach);
   // Kind-5 entries: mostly 0, some leaving checks out, some blocking, some negative.
   for (int w = 0; w < 14; ++w)
     for (int y = 0; y < 2; ++y) {
       const int v = pct(g);
-      tab::kdp[size_t(1 + w + 100 * y + 5 * par::ndlt)] = v < 60 ? 0 : v < 80 ? v % 4 : v < 90 ? 4 + v % 3 : -(v % 3) - 1;
+      r.tab.kdp[size_t(1 + w + 100 * y + 5 * par.ndlt)] = v < 60 ? 0 : v < 80 ? v % 4 : v < 90 ? 4 + v % 3 : -(v % 3) - 1;
     }
-  par::ndkdd = pct(g) < 5 ? 0 : std::uniform_int_distribution<int>(1, 900)(g);
-  par::prtper = pct(g) < 70 ? par::ndkdd / 5 : pct(g) % 3;  // statistics read mid-try
-  par::wcp = pct(g) < 40 ? 0 : 1;
-  par::dindp = pct(g) < 30 ? 0 : pct(g) < 50 ? -1 : 1;
-  par::errlim = pct(g) < 20 ? std::uniform_int_distribution<int>(-1, 60)(g) : 100000000;
-  par::sprt = pct(g) < 8 ? 2 : 0;
-  par::mbmod = pct(g) < 8 ? 2 : 0;
-  if (par::sprt == 2 || par::mbmod == 2) par::ndkdd = std::min(par::ndkdd, 200);  // text per iteration
+  par.ndkdd = pct(g) < 5 ? 0 : std::uniform_int_distribution<int>(1, 900)(g);
+  par.prtper = pct(g) < 70 ? par.ndkdd / 5 : pct(g) % 3;  // statistics read mid-try
+  par.wcp = pct(g) < 40 ? 0 : 1;
+  par.dindp = pct(g) < 30 ? 0 : pct(g) < 50 ? -1 : 1;
+  par.errlim = pct(g) < 20 ? std::uniform_int_distribution<int>(-1, 60)(g) : 100000000;
+  par.sprt = pct(g) < 8 ? 2 : 0;
+  par.mbmod = pct(g) < 8 ? 2 : 0;
+  if (par.sprt == 2 || par.mbmod == 2) par.ndkdd = std::min(par.ndkdd, 200);  // text per iteration
   stop_at_poll = pct(g) < 15 ? 1 + pct(g) % 2 : -1;
 }
 
-// Runs the configuration's tries with one loop; one result per try.
-std::vector<After> run(const Config& c, bool reference) {
-  core::configure(3, 300, 10);
-  chan::use_reference = reference;
-  fast::limit_kept_draws(c.kept);
-  plat::sys.key_waiting = key_scripted;
-  plat::sys.read_key = key_e;
-  par::kst = int32_t(c.seed % 50) - 10;
+// Runs the configuration's tries in a fresh world with one loop; one result per try.
+std::vector<After> run(const Config& c, Loop loop) {
+  const auto w = test::make();
+  core::configure(*w, loop, 3, 300, 10);
+  fast::limit_kept_draws(w->ts.fast, c.kept);
+  w->sys.key_waiting = key_scripted;
+  w->sys.read_key = key_e;
+  w->par.kst = int32_t(c.seed % 50) - 10;
   std::mt19937 g(c.seed);
   std::vector<After> out;
   for (int t = 0; t < c.tries; ++t) {
-    random_setup(g, t == 0);
-    if (c.blocks > 0) par::ndkdd = c.blocks;
+    random_setup(g, t == 0, *w);
+    if (c.blocks > 0) w->par.ndkdd = c.blocks;
     key_polls = 0;
-    test::Capture cap;
-    chan::try_start();
+    test::Capture cap(w->out);
     After a{};
-    a.end = chan::run_blocks();
-    const out::Capture& text = cap.finish();
+    a.end = core::run_try(*w);
+    const Out::Capture& text = cap.finish();
     a.con = text.con;
     a.rep = text.rep;
-    keep(a);
+    keep(a, *w);
     out.push_back(std::move(a));
   }
   return out;
@@ -179,13 +183,13 @@ TEST(FastLoop, SameAsWrittenOutOnManyConfigurations) {
   int shifted = 0, stopped = 0, errlimited = 0, resolved = 0;
   for (uint32_t seed = 1; seed <= 70; ++seed) {
     const Config c{seed, 3, seed % 3 == 0 ? 100 : 1 << 20};
-    const std::vector<After> ref = run(c, true);
-    const std::vector<After> fast = run(c, false);
+    const std::vector<After> ref = run(c, Loop::reference);
+    const std::vector<After> fast = run(c, Loop::fast);
     for (size_t t = 0; t < ref.size(); ++t) {
       ASSERT_EQ(differ(fast[t], ref[t]), "") << "seed " << seed << ", try " << t;
       shifted += ref[t].mc4[0] / 4 > ref[t].slide + 1;
-      stopped += ref[t].end == chan::TryEnd::keystop;
-      errlimited += ref[t].end == chan::TryEnd::errlimit;
+      stopped += ref[t].end == TryEnd::keystop;
+      errlimited += ref[t].end == TryEnd::errlimit;
       resolved += ref[t].mcinv[3] > 0;
     }
   }
@@ -200,8 +204,8 @@ TEST(FastLoop, LongTryWithFewKeptDraws) {
   // Past the kept draws the loop draws as it goes; the generator states must still come out right.
   for (int kept : {0, 256, 1000}) {
     const Config c{777, 3, kept, 2600};
-    const std::vector<After> ref = run(c, true);
-    const std::vector<After> fast = run(c, false);
+    const std::vector<After> ref = run(c, Loop::reference);
+    const std::vector<After> fast = run(c, Loop::fast);
     for (size_t t = 0; t < ref.size(); ++t)
       ASSERT_EQ(differ(fast[t], ref[t]), "") << "kept " << kept << ", try " << t;
   }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "run/params.h"
 #include "search/first_search.h"
 #include "search/try_result.h"
 #include "support.h"
@@ -16,58 +15,72 @@ namespace {
 
 constexpr int32_t kItert = 4;  // with shirdiap 2, iterations 3 and 4 are active
 
-// Driver's view of a first search: itert 4, shirdiap 2, the given positions switched on,
-// the search start at `start`.
-void setup(int32_t nstep, std::initializer_list<int32_t> open, int32_t start) {
-  test::reset_state();
-  par::itert = kItert;
-  par::shirdiap = 2;
-  par::nk = 4;
-  par::vardist = 1;
-  par::dindp = 1;
-  par::vbdp = 1;
-  for (size_t e = 1; e <= 8000; ++e)
-    tab::kdpit[e] = static_cast<int32_t>(e % 100 == 0 ? e : e % 100);
-  tab::nstep = nstep;
-  for (int32_t p : open) tab::kdpsw[static_cast<size_t>(p + 1)] = 1;
-
-  srch::inm = start;
-  srch::sst = 6680000;
-  srch::nmark = srch::inm;
-  srch::kdpbest = 0;
-  srch::ntstep = 1;
-  srch::nfst = srch::nph = srch::nnmb = 0;
-  srch::dpend = -3;
-  srch::ntry = 0;
-  tab::kdpsw[static_cast<size_t>(start + 1)] = 3;
-}
-
-int32_t& kdp_of(int32_t pos) { return tab::kdp[static_cast<size_t>(pos + 1)]; }
-
-// One try with the given objective and the search step after it, in the driver's order.
-void try_with(int32_t sum) {
-  stats::mc4[kItert + 2] = sum;
-  try_result();
-  try_result_startsum();
-  first_search_step();
-}
-
-// Runs tries until the search ends, each evaluated by `f` on the table as the search left
-// it; returns the values of the watched positions at every try.
-std::vector<std::vector<int32_t>> run_search(const std::function<int32_t()>& f,
-                                             std::initializer_list<int32_t> watch,
-                                             int max_tries = 200) {
-  std::vector<std::vector<int32_t>> seen;
-  while (srch::dpend < 0 && static_cast<int>(seen.size()) < max_tries) {
-    std::vector<int32_t> row;
-    for (int32_t p : watch) row.push_back(kdp_of(p));
-    seen.push_back(row);
-    try_with(f());
-  }
-  return seen;
-}
-
 using Rows = std::vector<std::vector<int32_t>>;
+
+class FirstSearchTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<test::World> w = test::make();
+
+  // Driver's view of a first search: itert 4, shirdiap 2, the given positions switched on,
+  // the search start at `start`.
+  void setup(int32_t nstep, std::initializer_list<int32_t> open, int32_t start) {
+    w = test::make();
+    Params& par = w->par;
+    Table& tab = w->tab;
+    Search& srch = w->srch;
+    w->now.itert = kItert;
+    par.shirdiap = 2;
+    par.nk = 4;
+    par.vardist = 1;
+    par.dindp = 1;
+    par.vbdp = 1;
+    for (size_t e = 1; e <= 8000; ++e)
+      tab.kdpit[e] = static_cast<int32_t>(e % 100 == 0 ? e : e % 100);
+    tab.nstep = nstep;
+    for (int32_t p : open) tab.kdpsw[static_cast<size_t>(p + 1)] = 1;
+
+    srch.inm = start;
+    srch.sst = 6680000;
+    srch.nmark = srch.inm;
+    srch.kdpbest = 0;
+    srch.ntstep = 1;
+    srch.nfst = srch.nph = srch.nnmb = 0;
+    srch.dpend = -3;
+    srch.ntry = 0;
+    tab.kdpsw[static_cast<size_t>(start + 1)] = 3;
+  }
+
+  int32_t& kdp_of(int32_t pos) { return w->tab.kdp[static_cast<size_t>(pos + 1)]; }
+
+  // One try with the given objective and the search step after it, in the driver's order.
+  void try_with(int32_t sum) {
+    ::Run& r = *w;
+    r.ts.stats.mc4[Stats::slot(kItert - 1)] = sum;
+    try_result(r.par, r.now.itert, r.ts.stats, r.tab, r.srch, r.out);
+    try_result_startsum(r.par, r.srch);
+    first_search_step(r.par, r.now, r.ts.stats, r.run.variantno, r.tab, r.srch, r.out);
+  }
+
+  bool walk() { return walk_step(Walk::first, w->par, w->now.itert, w->tab, w->srch); }
+
+  // Runs tries until the search ends, each evaluated by `f` on the table as the search left
+  // it; returns the values of the watched positions at every try.
+  Rows run_search(const std::function<int32_t()>& f, std::initializer_list<int32_t> watch,
+                  int max_tries = 200) {
+    Rows seen;
+    while (w->srch.dpend < 0 && static_cast<int>(seen.size()) < max_tries) {
+      std::vector<int32_t> row;
+      for (int32_t p : watch) row.push_back(kdp_of(p));
+      seen.push_back(row);
+      try_with(f());
+    }
+    return seen;
+  }
+};
+
+using FirstSearchDecision = FirstSearchTest;
+using FirstSearch = FirstSearchTest;
+using FirstSearchReport = FirstSearchTest;
 
 // ---------------------------------------------------------------------------------------
 // Decision rows. Position 502 is under probe (its walk began at 10), 503 is the next active
@@ -92,62 +105,62 @@ const RowCase kRows[] = {
     {"T9", 1, 0, 0, 1, 10, 50, 0, 0, 10, 503, 21, 100, -3},
 };
 
-TEST(FirstSearchDecision, Rows) {
+TEST_F(FirstSearchDecision, Rows) {
   for (const RowCase& c : kRows) {
     setup(5, {502, 503}, 502);
-    srch::nfst = c.nfst;
-    srch::nph = c.nph;
-    srch::nnmb = c.nnmb;
-    srch::ntstep = c.ntstep;
-    srch::sst = 100;
+    w->srch.nfst = c.nfst;
+    w->srch.nph = c.nph;
+    w->srch.nnmb = c.nnmb;
+    w->srch.ntstep = c.ntstep;
+    w->srch.sst = 100;
     kdp_of(502) = c.value;
     kdp_of(503) = 20;
-    srch::sum = c.sum;
-    walk_step(Walk::first);
+    w->srch.sum = c.sum;
+    walk();
     SCOPED_TRACE(c.row);
-    EXPECT_EQ(srch::nph, c.e_nph);
-    EXPECT_EQ(srch::nnmb, c.e_nnmb);
+    EXPECT_EQ(w->srch.nph, c.e_nph);
+    EXPECT_EQ(w->srch.nnmb, c.e_nnmb);
     EXPECT_EQ(kdp_of(502), c.e_value);
-    EXPECT_EQ(srch::inm, c.e_inm);
+    EXPECT_EQ(w->srch.inm, c.e_inm);
     EXPECT_EQ(kdp_of(503), c.e_next);
-    EXPECT_EQ(srch::sst, c.e_sst);
-    EXPECT_EQ(srch::dpend, c.e_dpend);
+    EXPECT_EQ(w->srch.sst, c.e_sst);
+    EXPECT_EQ(w->srch.dpend, c.e_dpend);
   }
 }
 
-TEST(FirstSearchDecision, ImprovementMarksTheEntryAndResetsTheStep) {
+TEST_F(FirstSearchDecision, ImprovementMarksTheEntryAndResetsTheStep) {
   setup(5, {502, 503}, 502);
-  srch::nfst = 1;
-  srch::nph = 1;
-  srch::ntstep = 3;
-  srch::nmark = 77;
-  srch::sst = 100;
-  srch::secpar = 41;
+  w->srch.nfst = 1;
+  w->srch.nph = 1;
+  w->srch.ntstep = 3;
+  w->srch.nmark = 77;
+  w->srch.sst = 100;
+  w->srch.secpar = 41;
   kdp_of(502) = 13;
-  srch::sum = 90;
-  walk_step(Walk::first);
-  EXPECT_EQ(srch::nmark, 502);
-  EXPECT_EQ(srch::kdpbest, 13);
-  EXPECT_EQ(srch::ntstep, 1);
-  EXPECT_EQ(srch::secpar22, 41);
+  w->srch.sum = 90;
+  walk();
+  EXPECT_EQ(w->srch.nmark, 502);
+  EXPECT_EQ(w->srch.kdpbest, 13);
+  EXPECT_EQ(w->srch.ntstep, 1);
+  EXPECT_EQ(w->srch.secpar22, 41);
 }
 
 // ---------------------------------------------------------------------------------------
 // Whole searches.
 
-TEST(FirstSearch, ImprovementAtTheFirstProbeThenFailureKeepsOneStep) {
+TEST_F(FirstSearch, ImprovementAtTheFirstProbeThenFailureKeepsOneStep) {
   setup(2, {502}, 502);
   kdp_of(502) = 10;
   // Best value 11: the probe 11 improves, 12 fails and goes back to 11 only.
-  const Rows seen = run_search([] { return 50 + 10 * std::abs(kdp_of(502) - 11); }, {502});
+  const Rows seen = run_search([this] { return 50 + 10 * std::abs(kdp_of(502) - 11); }, {502});
   const Rows want = {{10}, {11}, {12},
                      // T5 restored 11; the advance came back to the improved mark at once:
                      // step 2 probes 13 and 9 around it, then step 3 ends the search.
                      {13}, {9}, {11}};
   EXPECT_EQ(seen, want);
   EXPECT_EQ(kdp_of(502), 11);
-  EXPECT_EQ(srch::dpend, 3);
-  EXPECT_EQ(srch::sst, 50);
+  EXPECT_EQ(w->srch.dpend, 3);
+  EXPECT_EQ(w->srch.sst, 50);
 }
 
 struct WalkCase {
@@ -178,21 +191,21 @@ const WalkCase kFlatWalks[] = {
      {{10, 20}, {10, 20}, {10, 20}, {10, 21}, {10, 19}, {10, 20}}},
 };
 
-TEST(FirstSearch, FlatObjectiveWalks) {
+TEST_F(FirstSearch, FlatObjectiveWalks) {
   for (const WalkCase& c : kFlatWalks) {
     setup(c.nstep, {}, c.start);
-    for (int32_t p : c.open) tab::kdpsw[static_cast<size_t>(p + 1)] = 1;
+    for (int32_t p : c.open) w->tab.kdpsw[static_cast<size_t>(p + 1)] = 1;
     kdp_of(502) = 10;
     kdp_of(503) = 20;
     SCOPED_TRACE(c.what);
     const Rows seen = run_search([] { return 100; }, {502, 503});
     EXPECT_EQ(seen, c.tried);
-    EXPECT_EQ(srch::dpend, 3);
-    EXPECT_EQ(srch::ntry, static_cast<int32_t>(c.tried.size()));
+    EXPECT_EQ(w->srch.dpend, 3);
+    EXPECT_EQ(w->srch.ntry, static_cast<int32_t>(c.tried.size()));
   }
 }
 
-TEST(FirstSearch, FirstProbeAtAnInactiveStartPosition) {
+TEST_F(FirstSearch, FirstProbeAtAnInactiveStartPosition) {
   setup(1, {503}, 500);  // position 500 is iteration 1: outside the window
   kdp_of(500) = 4;
   try_with(100);  // T2 probes the start position anyway
@@ -201,12 +214,12 @@ TEST(FirstSearch, FirstProbeAtAnInactiveStartPosition) {
   EXPECT_EQ(kdp_of(500), 3);
   try_with(100);  // T7, then the advance skips 501 and 502 and probes 503
   EXPECT_EQ(kdp_of(500), 4);
-  EXPECT_EQ(srch::inm, 503);
+  EXPECT_EQ(w->srch.inm, 503);
 }
 
-TEST(FirstSearch, WalkWrapsAt8000AndNeverProbesPosition8000) {
+TEST_F(FirstSearch, WalkWrapsAt8000AndNeverProbesPosition8000) {
   setup(1, {7999, 3}, 7999);
-  tab::kdpsw[8001] = 1;  // position 8000 is switched on but lies beyond the wrap
+  w->tab.kdpsw[8001] = 1;  // position 8000 is switched on but lies beyond the wrap
   kdp_of(7999) = 5;
   kdp_of(8000) = 6;
   kdp_of(3) = 7;
@@ -216,66 +229,69 @@ TEST(FirstSearch, WalkWrapsAt8000AndNeverProbesPosition8000) {
   EXPECT_EQ(kdp_of(8000), 6);
 }
 
-TEST(FirstSearch, ZeroObjectiveEndsAtTheNextAdvance) {
+TEST_F(FirstSearch, ZeroObjectiveEndsAtTheNextAdvance) {
   setup(3, {502, 503}, 502);
   kdp_of(502) = 10;
   kdp_of(503) = 20;
   const Rows seen = run_search(
-      [] { return kdp_of(502) == 11 ? 0 : 100; }, {502, 503});
+      [this] { return kdp_of(502) == 11 ? 0 : 100; }, {502, 503});
   // 11 gives 0 (T3 probes on to 12), 12 fails (T5 back to 11), the advance moves to 503
   // and, with finreq set, ends without probing it; the final try repeats the table.
   const Rows want = {{10, 20}, {11, 20}, {12, 20}, {11, 20}};
   EXPECT_EQ(seen, want);
-  EXPECT_EQ(run::finreq, 5);
-  EXPECT_EQ(srch::inm, 503);
-  EXPECT_EQ(srch::nmark, 503);
-  EXPECT_EQ(srch::sst, 0);
-  EXPECT_EQ(srch::startsum, 0);  // T1 takes the final sum as the start sum
+  EXPECT_EQ(w->srch.finreq, 5);
+  EXPECT_EQ(w->srch.inm, 503);
+  EXPECT_EQ(w->srch.nmark, 503);
+  EXPECT_EQ(w->srch.sst, 0);
+  EXPECT_EQ(w->srch.startsum, 0);  // T1 takes the final sum as the start sum
 }
 
-TEST(FirstSearch, FinreqFromAnEarlierSearchEndsTheNextOneAtItsFirstAdvance) {
+TEST_F(FirstSearch, FinreqFromAnEarlierSearchEndsTheNextOneAtItsFirstAdvance) {
   setup(3, {502, 503}, 502);
-  run::finreq = 9;  // a key stop, never reset
+  w->srch.finreq = 9;  // a key stop, never reset
   kdp_of(502) = 10;
   const Rows seen = run_search([] { return 100; }, {502});
   EXPECT_EQ(seen, (Rows{{10}, {11}, {9}, {10}}));
 }
 
-TEST(FirstSearch, FindsTheMinimumOfTwoEntries) {
+TEST_F(FirstSearch, FindsTheMinimumOfTwoEntries) {
   setup(2, {502, 503}, 502);
   kdp_of(502) = 0;
   kdp_of(503) = 0;
-  run_search([] {
+  run_search([this] {
     const int32_t a = kdp_of(502) - 4, b = kdp_of(503) + 3;
     return 1000 + a * a + 2 * b * b;
   }, {});
-  EXPECT_EQ(srch::dpend, 3);
+  EXPECT_EQ(w->srch.dpend, 3);
   EXPECT_EQ(kdp_of(502), 4);
   EXPECT_EQ(kdp_of(503), -3);
-  EXPECT_EQ(srch::sst, 1000);
+  EXPECT_EQ(w->srch.sst, 1000);
 }
 
-TEST(FirstSearch, MarkOutsideTheWalkStillEnds) {
+TEST_F(FirstSearch, MarkOutsideTheWalkStillEnds) {
   // A start position beyond 8000 is never met again; each wrap counts as passing it.
   setup(2, {502}, 502);
-  srch::inm = srch::nmark = 8100;
+  w->srch.inm = w->srch.nmark = 8100;
   const Rows seen = run_search([] { return 100; }, {502}, 1000);
-  EXPECT_EQ(srch::dpend, 3);
+  EXPECT_EQ(w->srch.dpend, 3);
   EXPECT_LT(seen.size(), 20u);
 }
 
 // ---------------------------------------------------------------------------------------
 // Report lines.
 
-TEST(FirstSearchReport, RatesOverTheSymbolsThatReachedTheLastRow) {
+TEST_F(FirstSearchReport, RatesOverTheSymbolsThatReachedTheLastRow) {
   setup(2, {502}, 502);
-  par::decp[kItert - 1] = 55;  // ndec = 4000 - 4 * 55 = 3780
-  stats::mc4[0] = 4000;
-  stats::wdist = 20400;
+  w->now.decp[kItert - 1] = 55;  // ndec = 4000 - 4 * 55 = 3780
+  w->ts.stats.mc4[0] = 4000;
+  w->ts.stats.wdist = 20400;
+  w->run.variantno = 6;
   kdp_of(502) = 1;
-  test::Capture cap;
+  test::Capture cap(w->out);
   try_with(1564);
-  const out::Capture& c = cap.finish();
+  const Out::Capture& c = cap.finish();
+  // The state line ends with the driver's count of random variants.
+  EXPECT_NE(c.rep.find("1-st dp     currsearch=6\n ====="), std::string::npos);
   EXPECT_NE(c.rep.find("\n 1 - din prog work   ntry=1   itert=4  cv4(i+2)=1564.000000  "
                        "best P-dec= 0.413757"),
             std::string::npos);
@@ -288,30 +304,30 @@ TEST(FirstSearchReport, RatesOverTheSymbolsThatReachedTheLastRow) {
   EXPECT_NE(c.con.find("\n    current func ssd=1564   W=20400   err=1564  "), std::string::npos);
 }
 
-TEST(FirstSearchReport, NoSymbolReachedTheLastRow) {
+TEST_F(FirstSearchReport, NoSymbolReachedTheLastRow) {
   // A try stopped very early: ndec <= 0 prints the rates as 0 rather than dividing.
   setup(2, {502}, 502);
-  par::decp[kItert - 1] = 55;
-  stats::mc4[0] = 100;  // ndec = 100 - 220
-  test::Capture cap;
+  w->now.decp[kItert - 1] = 55;
+  w->ts.stats.mc4[0] = 100;  // ndec = 100 - 220
+  test::Capture cap(w->out);
   try_with(7);
-  const out::Capture& c = cap.finish();
+  const Out::Capture& c = cap.finish();
   EXPECT_NE(c.rep.find("cv4(i+2)= 7.000000  best P-dec= 0.000000"), std::string::npos);
   EXPECT_NE(c.con.find("p_best=0.0000e+00"), std::string::npos);
   EXPECT_EQ(c.con.find("inf"), std::string::npos);
   EXPECT_EQ(c.con.find("nan"), std::string::npos);
 }
 
-TEST(FirstSearchReport, FirstTryOfTheSearchOnly) {
+TEST_F(FirstSearchReport, FirstTryOfTheSearchOnly) {
   setup(2, {502}, 502);
-  stats::wdist = 33;
+  w->ts.stats.wdist = 33;
   try_with(9);
-  EXPECT_EQ(srch::nw, 33);
-  EXPECT_EQ(srch::nnee, 9);
-  stats::wdist = 44;
-  test::Capture cap;
+  EXPECT_EQ(w->srch.nw, 33);
+  EXPECT_EQ(w->srch.nnee, 9);
+  w->ts.stats.wdist = 44;
+  test::Capture cap(w->out);
   try_with(8);  // nfst is 1 now: no "current func" line, nw and nnee kept
-  const out::Capture& c = cap.finish();
+  const Out::Capture& c = cap.finish();
   EXPECT_EQ(c.con.find("current func"), std::string::npos);
   EXPECT_EQ(c.rep.find("current func"), std::string::npos);
   EXPECT_NE(c.rep.find("\n -=- start sum=9  startsec12=0 nw=33  nnee=9 AN=  0.00  "),

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "e2e.h"
-#include "run/input.h"
+#include "io/input.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "fixture_text.h"
-#include "run/checks.h"
-#include "run/input.h"
-#include "support.h"
+#include "io/diag.h"
+#include "io/input.h"
 
 namespace {
 
@@ -52,7 +52,6 @@ const IntCase kIntCases[] = {
 
 TEST(Input, IntegerItems) {
   for (const IntCase& c : kIntCases) {
-    test::reset_state();
     in::Source s = fx::source_of("f", c.text);
     int32_t v = -77, w = -77;
     int n = in::scan(s, c.fmt, &v, &w);
@@ -136,30 +135,122 @@ TEST(Input, LineOf) {
   EXPECT_EQ(in::line_of(s, 100), 4);
 }
 
+// A source reading into a problem list.
+struct Watched {
+  Diag diag;
+  in::Source s;
+  explicit Watched(const std::string& name, const std::string& text) : s(fx::source_of(name, text)) {
+    diag.echo_warnings = false;
+    s.diag = &diag;
+  }
+};
+
 TEST(Input, MismatchWarnsOncePerPlaceWithItsLine) {
-  test::reset_state();
-  diag::echo_warnings = false;
-  in::Source s = fx::source_of("KVT5151d.c", "  kst=1\n  kst1=x\n  erts=0\n", true);
+  Watched w("KVT5151d.c", "  kst=1\n  kst1=x\n  erts=0\n");
   int32_t v = 0;
-  in::scan(s, "  kst=%ld ", &v);
-  EXPECT_TRUE(diag::problems.empty());
-  in::scan(s, "  kst1=%ld ", &v);  // number missing
-  in::scan(s, "  arate=%f ", &v);  // stuck at the same place: no second warning
-  in::scan(s, "  erts=%ld ", &v);
-  diag::echo_warnings = true;
-  ASSERT_EQ(diag::problems.size(), 1u);
-  const diag::Problem& p = diag::problems[0];
+  float f = 0;
+  in::scan(w.s, "  kst=%ld ", &v);
+  EXPECT_TRUE(w.diag.problems.empty());
+  in::scan(w.s, "  kst1=%ld ", &v);  // number missing
+  in::scan(w.s, "  arate=%f ", &f);  // stuck at the same place: no second warning
+  in::scan(w.s, "  erts=%ld ", &v);
+  ASSERT_EQ(w.diag.problems.size(), 1u);
+  const Problem& p = w.diag.problems[0];
   EXPECT_FALSE(p.error);
   EXPECT_EQ(p.file, "KVT5151d.c");
   EXPECT_EQ(p.line, 2);
-  EXPECT_NE(p.text.find("kst1="), std::string::npos) << p.text;
-  EXPECT_FALSE(diag::any_error());
+  EXPECT_EQ(p.text, "a number after \"kst1=\" expected, found \"x\"");
+  EXPECT_FALSE(w.diag.any_error());
 
-  // Quiet sources record nothing.
-  test::reset_state();
-  in::Source q = fx::source_of("f", "xyz");
-  in::scan(q, " kst=%d ", &v);
-  EXPECT_TRUE(diag::problems.empty());
+  // A source without a list reads the same, silently.
+  in::Source q = fx::source_of("f", "  kst=1\n  kst1=x\n");
+  ASSERT_EQ(q.diag, nullptr);
+  EXPECT_EQ(in::scan(q, "  kst=%ld ", &v), 1);
+  EXPECT_EQ(in::scan(q, "  kst1=%ld ", &v), 0);
+  EXPECT_EQ(q.text.substr(q.pos), "x\n");
+}
+
+TEST(Input, WarningsOfNumbersAndLines) {
+  struct {
+    const char* text;
+    bool free_line;     // read with line79 instead of " kst=%d "
+    const char* says;   // "" for no warning
+    int line;
+  } cases[] = {
+      {"\n kst=99999999999", false, "number 99999999999 does not fit in 32 bits", 2},
+      {"kst=-2147483649", false, "number -2147483649 does not fit in 32 bits", 1},
+      {"kst=2147483647", false, "", 0},
+      {"kst= ", false, "a number after \"kst=\" expected, found end of file", 1},
+      {"ksx=1", false, "label \"kst=\" expected, found \"x=1\"", 1},
+      // A free line of more than 79 characters leaves its rest to the next items.
+      {"0123456789012345678901234567890123456789012345678901234567890123456789012345678xy", true,
+       "the comment line is longer than 79 characters", 1},
+      {"012345678901234567890123456789012345678901234567890123456789012345678901234567x\n", true,
+       "", 0},
+      {"012345678901234567890123456789012345678901234567890123456789012345678901234567x", true,
+       "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Watched w("f", c.text);
+    int32_t v = 0;
+    if (c.free_line) in::line79(w.s);
+    else in::scan(w.s, " kst=%d ", &v);
+    if (*c.says == 0) {
+      EXPECT_TRUE(w.diag.problems.empty());
+      continue;
+    }
+    ASSERT_EQ(w.diag.problems.size(), 1u);
+    EXPECT_EQ(w.diag.problems[0].line, c.line);
+    EXPECT_NE(w.diag.problems[0].text.find(c.says), std::string::npos) << w.diag.problems[0].text;
+  }
+}
+
+// ---- The problem list
+
+std::string stderr_of(const std::function<void()>& f) {
+  ::testing::internal::CaptureStderr();
+  f();
+  return ::testing::internal::GetCapturedStderr();
+}
+
+TEST(Diag, ShowsTwentyWarningsThenOneNotice) {
+  Diag d;
+  const std::string shown = stderr_of([&d] {
+    for (int k = 1; k <= 25; ++k) d.warn("KVT5151d.c", k, "item %d", k);
+  });
+  ASSERT_EQ(d.problems.size(), 25u);  // all are kept, for --check
+  std::string want;
+  for (int k = 1; k <= 20; ++k)
+    want += "KVT5151d.c:" + std::to_string(k) + ": warning: item " + std::to_string(k) + "\n";
+  want += "kvt5151: further warnings not shown\n";
+  EXPECT_EQ(shown, want);
+  EXPECT_EQ(d.warnings_shown, 25);
+
+  Diag quiet;
+  quiet.echo_warnings = false;
+  EXPECT_EQ(stderr_of([&quiet] { quiet.warn("f", 1, "x"); }), "");
+  EXPECT_EQ(quiet.problems.size(), 1u);
+}
+
+TEST(Diag, ErrorsAreCollectedAndPrintedOnRequest) {
+  Diag d;
+  d.echo_warnings = false;
+  EXPECT_EQ(stderr_of([&d] {
+              d.warn("a.c", 3, "odd %s", "label");
+              d.error("a.c", 7, "bad %d", 5);
+              d.error("b.c", 0, "no line");
+            }),
+            "");  // errors are never shown as they come
+  EXPECT_TRUE(d.any_error());
+  EXPECT_EQ(d.error_count(), 2u);
+  EXPECT_EQ(stderr_of([&d] { d.print(false); }), "a.c:7: bad 5\nb.c: no line\n");
+  EXPECT_EQ(stderr_of([&d] { d.print(true); }),
+            "a.c:3: warning: odd label\na.c:7: bad 5\nb.c: no line\n");
+  d = {};
+  EXPECT_FALSE(d.any_error());
+  EXPECT_EQ(d.error_count(), 0u);
+  EXPECT_TRUE(d.echo_warnings);
 }
 
 }  // namespace

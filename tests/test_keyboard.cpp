@@ -3,31 +3,32 @@
 
 #include <string>
 
-#include "run/keyboard.h"
-#include "run/platform.h"
+#include "core_support.h"
+#include "io/keyboard.h"
+#include "io/platform.h"
 #include "support.h"
 
 namespace {
 
+// The platform's keys are plain function pointers, so the script they read lives here.
 std::string script;  // keys still to come; "waiting" while not empty
 size_t reads = 0;
 
-struct ScriptedKeys {
-  plat::Services saved = plat::sys;
-  explicit ScriptedKeys(std::string keys) {
-    script = std::move(keys);
-    reads = 0;
-    plat::sys.key_waiting = [] { return !script.empty(); };
-    plat::sys.read_key = []() -> int {
-      if (script.empty()) return -1;
-      ++reads;
-      int c = static_cast<unsigned char>(script.front());
-      script.erase(0, 1);
-      return c;
-    };
-  }
-  ~ScriptedKeys() { plat::sys = saved; }
-};
+// The quiet platform with `keys` waiting.
+plat::Services scripted(std::string keys) {
+  script = std::move(keys);
+  reads = 0;
+  plat::Services sys = test::quiet();
+  sys.key_waiting = [] { return !script.empty(); };
+  sys.read_key = []() -> int {
+    if (script.empty()) return -1;
+    ++reads;
+    int c = static_cast<unsigned char>(script.front());
+    script.erase(0, 1);
+    return c;
+  };
+  return sys;
+}
 
 struct Case {
   const char* keys;
@@ -52,10 +53,10 @@ class KeyProtocol : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KeyProtocol, EndOfTrySite) {
   const Case& c = GetParam();
-  test::reset_state();
-  ScriptedKeys keys(c.keys);
-  test::Capture cap;
-  EXPECT_EQ(kbd::stop_requested(kbd::Site::end_of_try), c.stop);
+  const plat::Services sys = scripted(c.keys);
+  Out out;
+  test::Capture cap(out);
+  EXPECT_EQ(kbd::stop_requested(sys, out, kbd::Site::end_of_try), c.stop);
   EXPECT_EQ(reads, c.reads);
   const std::string& con = cap.finish().con;
   if (std::string(c.keys).empty()) {
@@ -70,10 +71,10 @@ TEST_P(KeyProtocol, EndOfTrySite) {
 
 TEST_P(KeyProtocol, DecoderSite) {
   const Case& c = GetParam();
-  test::reset_state();
-  ScriptedKeys keys(c.keys);
-  test::Capture cap;
-  EXPECT_EQ(kbd::stop_requested(kbd::Site::decoder), c.stop);
+  const plat::Services sys = scripted(c.keys);
+  Out out;
+  test::Capture cap(out);
+  EXPECT_EQ(kbd::stop_requested(sys, out, kbd::Site::decoder), c.stop);
   const std::string& con = cap.finish().con;
   if (!std::string(c.keys).empty()) {
     std::string want = "\n wait for sign";
@@ -90,13 +91,21 @@ std::string keys_name(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyProtocol, ::testing::ValuesIn(kCases), keys_name);
 
+// A key stop inside the decoder ends the try and sets the driver's stop flags together.
 TEST(KeyStopFlags, SetTogether) {
-  test::reset_state();
-  run::set_key_stop(-4);
-  EXPECT_EQ(run::stopflag, -4);
-  EXPECT_EQ(run::seqflag, 99);
-  EXPECT_EQ(run::finreq, 9);
-  EXPECT_EQ(run::endmark, 889911);
+  for (Loop loop : {Loop::reference, Loop::fast}) {
+    SCOPED_TRACE(loop == Loop::reference ? "reference" : "fast");
+    auto w = test::make();
+    core::configure(*w, loop, 4, 300, 1000);
+    w->par.dindp = 0;  // the decoder polls the keyboard in plain simulation only
+    w->sys = scripted("ke");
+    test::Capture cap(w->out);
+    EXPECT_EQ(core::run_try(*w), TryEnd::keystop);
+    EXPECT_EQ(w->run.stopflag, -4);
+    EXPECT_EQ(w->run.seqflag, 99);
+    EXPECT_EQ(w->srch.finreq, 9);
+    EXPECT_EQ(w->run.endmark, 889911);
+  }
 }
 
 }  // namespace

@@ -1,37 +1,56 @@
-// The parameter file: echo lines, overrides, derived values, lenient reading and the range
-// checks made before a run starts.
+// The parameter file: echo lines, overrides, derived values, lenient reading, the parameter
+// table behind them (--help params, line numbers) and the range checks made before a run starts.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/check.h"
+#include "code/code_desc.h"
 #include "fixture_text.h"
-#include "run/checks.h"
-#include "run/readers.h"
+#include "io/params.h"
 #include "support.h"
 
 namespace {
 
 using Overrides = std::map<std::string, std::string>;
 
-// Reads a parameter file (with its code description) and returns what was printed.
-out::Capture read(const std::string& text) {
-  test::reset_state();
-  in::Source s = fx::source_of("KVT5151d.c", text);
-  test::Capture cap;
-  read_params(s);
-  read_code(s);
-  return cap.finish();
+// One reading of a parameter file (with its code description): the run's state it filled and
+// what was printed. Problems go to the run's list without being shown.
+struct Read {
+  std::unique_ptr<test::World> w = test::make();
+  Out::Capture c;
+  const Params& par() const { return w->par; }
+};
+
+Read read(const std::string& text, const std::string& name = "KVT5151d.c") {
+  Read r;
+  r.w->diag.echo_warnings = false;
+  in::Source s = fx::source_of(name, text);
+  s.diag = &r.w->diag;
+  test::Capture cap(r.w->out);
+  read_params(s, r.w->par, r.w->lines, r.w->out);
+  read_code(s, r.w->par, r.w->code, r.w->out);
+  r.c = cap.finish();
+  return r;
 }
 
-out::Capture read(const Overrides& o = {}) { return read(fx::param_file(o)); }
+Read read(const Overrides& o = {}) { return read(fx::param_file(o)); }
 
 #define EXPECT_HAS(hay, needle) \
   EXPECT_NE((hay).find(needle), std::string::npos) << "missing: [" << (needle) << "]\nin: [" << (hay) << "]"
 
 TEST(Params, EchoLinesOfTheReport) {
-  out::Capture c = read();
+  const Out::Capture c = read().c;
   // The comment line goes out unchanged, its line end included.
   const std::string head =
       "\n  ----------------  code=5151  -----------------------"
@@ -60,7 +79,7 @@ TEST(Params, EchoLinesOfTheReport) {
 }
 
 TEST(Params, EchoLinesOfTheConsole) {
-  out::Capture c = read();
+  const Out::Capture c = read().c;
   const std::string head = "\n  code=5151 \n  kst=1 \n  kst1=7 \n  arate=0.500000 times";
   EXPECT_EQ(c.con.substr(0, head.size()), head);
   EXPECT_HAS(c.con, "\n   erts=0   var erasure  \n  nporpls=0  dop por right place  ");
@@ -81,32 +100,38 @@ TEST(Params, EchoLinesOfTheConsole) {
 }
 
 TEST(Params, ValuesReadInFileOrder) {
-  read({{"kst", "11"}, {"kst1", "12"}, {"ndkdd", "1000"}, {"nan", "450"}, {"nlan", "350"},
-        {"shirdiap", "3"}, {"wcp", "0"}, {"md2l", "5"}, {"vardist", "0"}, {"wvar2", "0"}});
-  EXPECT_EQ(par::code, 5151);
-  EXPECT_EQ(par::kst, 11);
-  EXPECT_EQ(par::kst1, 12);
-  EXPECT_FLOAT_EQ(par::arate, 0.5f);
-  EXPECT_EQ(par::ndkdd, 1000);
-  EXPECT_EQ(par::nan, 450);
-  EXPECT_EQ(par::nlan, 350);
-  EXPECT_EQ(par::shirdiap, 3);
-  EXPECT_EQ(par::wcp, 0);
-  EXPECT_EQ(par::md2l, 5);
-  EXPECT_EQ(par::vardist, 0);
-  EXPECT_EQ(par::wvar2, 0);
-  EXPECT_STREQ(par::comment.data(), "test run: plain simulation, itert 8\n");
-  for (int k = 0; k < 100; ++k) EXPECT_EQ(par::decp[k], 25 + 10 * k) << k;
-  EXPECT_EQ(par::decpx[0], 0);  // decp[-1] is the pass start's
-  EXPECT_EQ(code::codelen, 21);  // the code description was found where the list ended
+  const Read r = read({{"kst", "11"}, {"kst1", "12"}, {"ndkdd", "1000"}, {"nan", "450"}, {"nlan", "350"},
+                       {"shirdiap", "3"}, {"wcp", "0"}, {"md2l", "5"}, {"vardist", "0"}, {"wvar2", "0"}});
+  const Params& par = r.par();
+  EXPECT_EQ(par.code, 5151);
+  EXPECT_EQ(par.kst, 11);
+  EXPECT_EQ(par.kst1, 12);
+  EXPECT_FLOAT_EQ(par.arate, 0.5f);
+  EXPECT_EQ(par.ndkdd, 1000);
+  EXPECT_EQ(par.nan, 450);
+  EXPECT_EQ(par.nlan, 350);
+  EXPECT_EQ(par.shirdiap, 3);
+  EXPECT_EQ(par.wcp, 0);
+  EXPECT_EQ(par.md2l, 5);
+  EXPECT_EQ(par.vardist, 0);
+  EXPECT_EQ(par.wvar2, 0);
+  EXPECT_STREQ(par.comment.data(), "test run: plain simulation, itert 8\n");
+  for (size_t k = 0; k < 100; ++k) EXPECT_EQ(par.decp[k], 25 + 10 * int(k)) << k;
+  EXPECT_EQ(r.w->code.codelen, 21);  // the code description was found where the list ended
+  EXPECT_TRUE(r.w->diag.problems.empty());
+  // The run starts at the rate and the places read.
+  const Current now = start_of_run(par);
+  EXPECT_EQ(now.nan, 450);
+  EXPECT_EQ(now.decp, par.decp);
+  EXPECT_EQ(now.slidelen, 0);
 }
 
 TEST(Params, RateIsAlwaysFourOverEight) {
-  out::Capture c = read({{"nk", "2"}, {"nr", "3"}});
-  EXPECT_EQ(par::nk, 4);
-  EXPECT_EQ(par::nr, 4);
-  EXPECT_HAS(c.rep, " nk= 4, nr=4, R=4/8, ");
-  EXPECT_HAS(c.con, " nk= 4, nr=4, R=4/8, ");
+  const Read r = read({{"nk", "2"}, {"nr", "3"}});
+  EXPECT_EQ(r.par().nk, 4);
+  EXPECT_EQ(r.par().nr, 4);
+  EXPECT_HAS(r.c.rep, " nk= 4, nr=4, R=4/8, ");
+  EXPECT_HAS(r.c.con, " nk= 4, nr=4, R=4/8, ");
 }
 
 TEST(Params, ErrorLimitUnderASearch) {
@@ -115,9 +140,9 @@ TEST(Params, ErrorLimitUnderASearch) {
     int32_t errlim;
   } cases[] = {{"1", 100000000}, {"2", 100000000}, {"0", 5}, {"-1", 5}};
   for (const auto& k : cases) {
-    out::Capture c = read({{"dindp", k.dindp}, {"errlim", "5"}});
-    EXPECT_EQ(par::errlim, k.errlim) << k.dindp;
-    EXPECT_HAS(c.rep, "  errlim=5 ");  // the echo shows the file's value
+    const Read r = read({{"dindp", k.dindp}, {"errlim", "5"}});
+    EXPECT_EQ(r.par().errlim, k.errlim) << k.dindp;
+    EXPECT_HAS(r.c.rep, "  errlim=5 ");  // the echo shows the file's value
   }
 }
 
@@ -130,25 +155,25 @@ TEST(Params, ItertWalkStartsAtMinmpd) {
       {"1", "1", "2", 20}, {"1", "2", "1", 20},
   };
   for (const auto& k : cases) {
-    out::Capture c = read({{"totsee", k.totsee}, {"dindp", k.dindp}, {"vbdp", k.vbdp},
-                           {"itert", "20"}, {"minmpd", "8"}});
+    const Read r = read({{"totsee", k.totsee}, {"dindp", k.dindp}, {"vbdp", k.vbdp},
+                         {"itert", "20"}, {"minmpd", "8"}});
     SCOPED_TRACE(std::string(k.totsee) + k.dindp + k.vbdp);
-    EXPECT_EQ(run::itertmax, 20);
-    EXPECT_EQ(par::itert, k.itert);
-    EXPECT_HAS(c.rep, "\n  itert=20 ");
-    EXPECT_HAS(c.con, "n  itert=20 ");
+    EXPECT_EQ(r.par().itertmax, 20);
+    EXPECT_EQ(start_of_run(r.par()).itert, k.itert);
+    EXPECT_HAS(r.c.rep, "\n  itert=20 ");
+    EXPECT_HAS(r.c.con, "n  itert=20 ");
   }
 }
 
 TEST(Params, SecondNdlanIsTheStepAndSecondNlanIsUnused) {
-  out::Capture c = read({{"nlan", "300"}, {"ndlan", "100"}, {"nlan2", "123"}, {"ndlan2", "50"}});
-  EXPECT_EQ(par::ndlan, 50);
-  EXPECT_EQ(par::nlan, 300);
-  EXPECT_EQ(par::nlan2, 123);
-  EXPECT_HAS(c.rep, "\n  ndlan=100 ");
-  EXPECT_HAS(c.rep, "\n  lan=0 \n  ndlan=50 ");
-  EXPECT_HAS(c.con, "\n   ndlan=100 ");
-  EXPECT_HAS(c.con, "\n   nlan=300 \n   dlan=123 ");
+  const Read r = read({{"nlan", "300"}, {"ndlan", "100"}, {"nlan2", "123"}, {"ndlan2", "50"}});
+  EXPECT_EQ(r.par().ndlan, 50);
+  EXPECT_EQ(r.par().nlan, 300);
+  EXPECT_EQ(r.par().nlan2, 123);
+  EXPECT_HAS(r.c.rep, "\n  ndlan=100 ");
+  EXPECT_HAS(r.c.rep, "\n  lan=0 \n  ndlan=50 ");
+  EXPECT_HAS(r.c.con, "\n   ndlan=100 ");
+  EXPECT_HAS(r.c.con, "\n   nlan=300 \n   dlan=123 ");
 }
 
 TEST(Params, Branches) {
@@ -161,64 +186,69 @@ TEST(Params, Branches) {
       {"100", 100, " 0  0  0  0 "}, {"101", 101, " 0  0  0  0 "}, {"500", 101, " 0  0  0  0 "},
   };
   for (const auto& k : cases) {
-    out::Capture c = read({{"bnd1", k.bnd1}});
-    for (int b = 0; b <= 100; ++b) EXPECT_EQ(par::branches[size_t(b)], b < k.first1 ? 0 : 1) << k.bnd1;
-    EXPECT_HAS(c.rep, std::string("\n branches=>  ") + k.shown + "   ---");
+    const Read r = read({{"bnd1", k.bnd1}});
+    for (int b = 0; b <= 100; ++b)
+      EXPECT_EQ(r.par().branches[size_t(b)], b < k.first1 ? 0 : 1) << k.bnd1;
+    EXPECT_HAS(r.c.rep, std::string("\n branches=>  ") + k.shown + "   ---");
   }
 }
 
 TEST(Params, DerivedValues) {
-  read();
-  EXPECT_NEAR(par::c1, -3.0103, 1e-4);
-  EXPECT_EQ(par::ANinf, double(float(par::c1)));
-  EXPECT_NEAR(par::ANver_delta, 1.760913, 1e-6);
-  EXPECT_EQ(par::ANver, par::ANver_delta);
-  EXPECT_EQ(par::N2, 16);
+  const Read r = read();
+  const Params& par = r.par();
+  EXPECT_NEAR(par.c1, -3.0103, 1e-4);
+  EXPECT_EQ(par.ANinf, double(float(par.c1)));
+  EXPECT_NEAR(par.ANver_delta, 1.760913, 1e-6);
+  EXPECT_EQ(par.ANver, par.ANver_delta);
+  EXPECT_EQ(par.N2, 16);
 
   struct {
     const char* ndkdd;
     int32_t prtper;
   } periods[] = {{"12", 2}, {"4", 0}, {"5", 1}, {"-12", -2}, {"2000", 400}};
-  for (const auto& k : periods) {
-    read({{"ndkdd", k.ndkdd}});
-    EXPECT_EQ(par::prtper, k.prtper) << k.ndkdd;
-  }
+  for (const auto& k : periods) EXPECT_EQ(read({{"ndkdd", k.ndkdd}}).par().prtper, k.prtper) << k.ndkdd;
 }
 
 TEST(Params, RateOutsideZeroToTwoPrintsWhatTheRuntimePrints) {
-  out::Capture c = read({{"arate", "2"}});
-  EXPECT_TRUE(std::isinf(par::ANver_delta));
-  EXPECT_HAS(c.rep, "\n  ANver_delta=-inf ");
+  const Read r = read({{"arate", "2"}});
+  EXPECT_TRUE(std::isinf(r.par().ANver_delta));
+  EXPECT_HAS(r.c.rep, "\n  ANver_delta=-inf ");
 }
 
 TEST(Params, CommentOnTheCodeLine) {
   std::string p = fx::param_file({{"=code", "  code=5151 the comment follows the value"},
                                   {"-comment", ""}});
-  read(p);
-  EXPECT_STREQ(par::comment.data(), "the comment follows the value\n");
-  EXPECT_EQ(par::kst, 1);
-  EXPECT_EQ(par::md2l, 4);
+  const Read r = read(p);
+  EXPECT_STREQ(r.par().comment.data(), "the comment follows the value\n");
+  EXPECT_EQ(r.par().kst, 1);
+  EXPECT_EQ(r.par().md2l, 4);
 }
 
 TEST(Params, OverlongCommentSpoilsTheRest) {
-  read({{"comment", std::string(85, 'c')}});
-  EXPECT_EQ(std::string(par::comment.data()), std::string(79, 'c'));
-  EXPECT_EQ(par::kst, 0);
-  EXPECT_EQ(par::md2l, 0);
-  EXPECT_EQ(par::decp[0], 0);
+  const Read r = read({{"comment", std::string(85, 'c')}});
+  EXPECT_EQ(std::string(r.par().comment.data()), std::string(79, 'c'));
+  EXPECT_EQ(r.par().kst, 0);
+  EXPECT_EQ(r.par().md2l, 0);
+  EXPECT_EQ(r.par().decp[0], 0);
+  // Said once for the comment and once where the reading got stuck.
+  ASSERT_EQ(r.w->diag.problems.size(), 2u);
+  EXPECT_HAS(r.w->diag.problems[0].text, "longer than 79 characters");
+  EXPECT_EQ(r.w->diag.problems[0].line, 2);
+  EXPECT_HAS(r.w->diag.problems[1].text, "\"kst=\" expected");
+  EXPECT_FALSE(r.w->diag.any_error());
 }
 
 TEST(Params, WhiteSpaceBetweenItemsIsFree) {
   const std::string plain = fx::param_file();
-  read(plain);
-  auto same_taps = [want = code::poltap] {
+  const Read want = read(plain);
+  auto same_code = [&want](const Code& got) {
+    const Code& c = want.w->code;
     for (size_t i = 0; i < 40; ++i)
       for (size_t j = 0; j < 40; ++j)
-        if (code::poltap[i][j].n != want[i][j].n || code::poltap[i][j].d != want[i][j].d) return false;
-    return true;
+        if (got.poltap[i][j].n != c.poltap[i][j].n || got.poltap[i][j].d != c.poltap[i][j].d)
+          return false;
+    return got.massJw == c.massJw && got.limmart == c.limmart;
   };
-  const auto want_massJw = code::massJw;
-  const int32_t want_md2l = par::md2l, want_lim = code::limmart, want_itert = par::itert;
   // Everything after the comment on one line, or spread with tabs and empty lines.
   const size_t after = plain.find("  kst=");
   for (const char* sep : {" ", "\t\n\n   \t"}) {
@@ -227,49 +257,161 @@ TEST(Params, WhiteSpaceBetweenItemsIsFree) {
       if (plain[k] == '\n') p += sep;
       else p += plain[k];
     }
-    read(p);
-    EXPECT_EQ(par::md2l, want_md2l);
-    EXPECT_EQ(par::itert, want_itert);
-    EXPECT_EQ(par::decp[99], 1015);
-    EXPECT_TRUE(same_taps());
-    EXPECT_EQ(code::massJw, want_massJw);
-    EXPECT_EQ(code::limmart, want_lim);
+    const Read r = read(p);
+    EXPECT_EQ(r.par().md2l, want.par().md2l);
+    EXPECT_EQ(r.par().itertmax, want.par().itertmax);
+    EXPECT_EQ(r.par().decp[99], 1015);
+    EXPECT_TRUE(same_code(r.w->code));
+    EXPECT_TRUE(r.w->diag.problems.empty());
   }
   // Blanks inside a label with blanks may be other white space.
-  read({{"=nptc", "nptc(if=1\t-\nform   tests)=6"}});
-  EXPECT_EQ(par::nptc, 6);
-  EXPECT_EQ(par::nk, 4);
-  EXPECT_EQ(par::nan, 400);
+  const Read r = read({{"=nptc", "nptc(if=1\t-\nform   tests)=6"}});
+  EXPECT_EQ(r.par().nptc, 6);
+  EXPECT_EQ(r.par().nk, 4);
+  EXPECT_EQ(r.par().nan, 400);
 }
 
 TEST(Params, LeftOutItems) {
   // The next label does not begin like the missing one: only the missing item is lost.
-  read({{"-erts", ""}, {"nporpls", "3"}});
-  EXPECT_EQ(par::erts, 0);
-  EXPECT_EQ(par::nporpls, 3);
-  EXPECT_EQ(par::md2l, 4);
+  {
+    const Read r = read({{"-erts", ""}, {"nporpls", "3"}});
+    EXPECT_EQ(r.par().erts, 0);
+    EXPECT_EQ(r.par().nporpls, 3);
+    EXPECT_EQ(r.par().md2l, 4);
+  }
   // kst1 begins like kst: leaving kst out spoils kst1 and every later item.
-  read({{"-kst", ""}});
-  EXPECT_EQ(par::kst, 0);
-  EXPECT_EQ(par::kst1, 0);
-  EXPECT_EQ(par::md2l, 0);
-  EXPECT_EQ(code::codelen, 0);
+  const Read r = read({{"-kst", ""}});
+  EXPECT_EQ(r.par().kst, 0);
+  EXPECT_EQ(r.par().kst1, 0);
+  EXPECT_EQ(r.par().md2l, 0);
+  EXPECT_EQ(r.w->code.codelen, 0);
 }
 
 TEST(Params, NumberMissingStopsTheReading) {
-  read({{"itert", "eight"}});
-  EXPECT_EQ(par::totsee, 0);
-  EXPECT_EQ(par::addJw, 0);
-  EXPECT_EQ(par::itert, 0);
-  EXPECT_EQ(par::bnd1, 0);
-  EXPECT_EQ(par::nan, 0);
-  EXPECT_EQ(par::decp[0], 0);
-  EXPECT_EQ(code::poltap[0][0].n, 0);
-  EXPECT_EQ(par::vbdp, 1);  // items before it are read
-  EXPECT_EQ(par::nk, 4);    // the fixed rate still applies
+  const Read r = read({{"itert", "eight"}});
+  const Params& par = r.par();
+  EXPECT_EQ(par.totsee, 0);
+  EXPECT_EQ(par.addJw, 0);
+  EXPECT_EQ(par.itertmax, 0);
+  EXPECT_EQ(par.bnd1, 0);
+  EXPECT_EQ(par.nan, 0);
+  EXPECT_EQ(par.decp[0], 0);
+  EXPECT_EQ(r.w->code.poltap[0][0].n, 0);
+  EXPECT_EQ(par.vbdp, 1);  // items before it are read
+  EXPECT_EQ(par.nk, 4);    // the fixed rate still applies
+  // One warning, at the item that stopped the reading.
+  ASSERT_EQ(r.w->diag.problems.size(), 1u);
+  EXPECT_EQ(r.w->diag.problems[0].line, 36);
+  EXPECT_HAS(r.w->diag.problems[0].text, "a number after \"itert=\" expected, found \"eight\"");
 }
 
-// ---- Range checks made after the readers ----
+// ---- The parameter table
+
+// One line of --help params per row, in the table's order: item, allowed values, meaning.
+TEST(ParamTable, HelpListsEveryRowInFileOrderWithItsRange) {
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* f = open_memstream(&buf, &len);
+  ASSERT_NE(f, nullptr);
+  print_param_help(f);
+  std::fclose(f);
+  const std::string help(buf, len);
+  std::free(buf);
+
+  auto range = [](const ParamRow& p) -> std::string {
+    if (p.format == nullptr) return "text";
+    if (p.lo == INT32_MIN && p.hi == INT32_MAX) return "any";
+    if (p.hi == INT32_MAX) return std::to_string(p.lo) + " or more";
+    return std::to_string(p.lo) + ".." + std::to_string(p.hi);
+  };
+  size_t at = 0;
+  for (const ParamRow& p : param_table()) {
+    const std::string name = std::string(p.name) + (std::string(p.name) == "decp" ? "[0..99]" : "");
+    SCOPED_TRACE(name);
+    const size_t line = help.find("\n  " + name + " ", at);
+    ASSERT_NE(line, std::string::npos) << "not listed after the item before it:\n" << help;
+    const size_t end = help.find('\n', line + 1);
+    const std::string row = help.substr(line + 1, end - line - 1);
+    // Name, range and meaning, in this order, on the row's one line.
+    const size_t allowed = row.find(" " + range(p) + " ", 2 + name.size());
+    EXPECT_NE(allowed, std::string::npos) << row;
+    ASSERT_GE(row.size(), std::strlen(p.meaning));
+    EXPECT_LT(allowed, row.size() - std::strlen(p.meaning)) << row;
+    EXPECT_EQ(row.substr(row.size() - std::strlen(p.meaning)), p.meaning) << row;
+    EXPECT_GT(std::strlen(p.meaning), 10u);
+    at = end;
+  }
+}
+
+// The ranges the start-up checks refuse values by.
+TEST(ParamTable, Ranges) {
+  struct {
+    const char* name;
+    int32_t lo, hi;
+  } cases[] = {
+      {"itert", 0, lim::kMaxItert}, {"minmpd", 0, lim::kMaxItert}, {"bnd1", 0, INT32_MAX},
+      {"vbdp", 1, 2},               {"decp", 0, INT32_MAX},        {"kst", INT32_MIN, INT32_MAX},
+      {"ndlt", INT32_MIN, INT32_MAX}, {"md2l", INT32_MIN, INT32_MAX},
+  };
+  for (const auto& c : cases) {
+    const ParamRow* p = param_row(c.name);
+    ASSERT_NE(p, nullptr) << c.name;
+    EXPECT_STREQ(p->name, c.name);
+    EXPECT_EQ(p->lo, c.lo) << c.name;
+    EXPECT_EQ(p->hi, c.hi) << c.name;
+  }
+  EXPECT_EQ(param_row("no-such-item"), nullptr);
+  EXPECT_EQ(ParamLines{}.line("no-such-item"), 0);
+}
+
+// The label the reader matches for a row: its format up to the number, blanks trimmed.
+std::string label_of(const ParamRow& p) {
+  std::string l = p.format;
+  l = l.substr(0, l.find('%'));
+  l.erase(0, l.find_first_not_of(' '));
+  l.erase(l.find_last_not_of(' ') + 1);
+  return l;
+}
+
+// A bundled file gives one item a line in the order of the table: every row must be read on
+// a later line than the row before it, and on the line that carries its label.
+TEST(ParamTable, RowsInTheOrderTheReaderReads) {
+  std::ifstream in(std::string(KVT_EXAMPLES) + "/plain-sweep/KVT5151d.c", std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::ostringstream text;
+  text << in.rdbuf();
+  const Read r = read(text.str());
+  EXPECT_TRUE(r.w->diag.problems.empty());
+  std::vector<std::string> file_lines(1);  // 1-based
+  std::istringstream split(text.str());
+  for (std::string l; std::getline(split, l);) file_lines.push_back(l);
+
+  const ParamLines& lines = r.w->lines;
+  const auto rows = param_table();
+  int before = 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    SCOPED_TRACE(rows[k].name);
+    const int line = lines.by_row[k];
+    EXPECT_GT(line, before);
+    EXPECT_EQ(lines.line(rows[k].name), line);
+    ASSERT_LT(size_t(line), file_lines.size());
+    if (rows[k].format != nullptr) {
+      EXPECT_NE(file_lines[size_t(line)].find(label_of(rows[k])), std::string::npos)
+          << file_lines[size_t(line)];
+    }
+    before = line;
+  }
+  // The decp values follow their label, in order.
+  for (size_t w = 0; w < lines.decp.size(); ++w) {
+    EXPECT_GT(lines.decp[w], lines.line("decp")) << w;
+    if (w > 0) {
+      EXPECT_GE(lines.decp[w], lines.decp[w - 1]) << w;
+    }
+  }
+  EXPECT_EQ(lines.file, "KVT5151d.c");
+}
+
+// ---- Range checks made after the readers
 
 struct Refusal {
   Overrides o;
@@ -307,23 +449,24 @@ const Refusal kRefusals[] = {
 };
 
 TEST(Params, RangeChecks) {
-  for (const Refusal& r : kRefusals) {
+  for (const Refusal& c : kRefusals) {
     std::string name;
-    for (const auto& [k, v] : r.o) name += k + "=" + v.substr(0, 20) + " ";
+    for (const auto& [k, v] : c.o) name += k + "=" + v.substr(0, 20) + " ";
     SCOPED_TRACE(name);
-    read(r.o);
-    diag::check_params();
-    if (*r.says == 0) {
-      EXPECT_FALSE(diag::any_error());
-      for (const auto& p : diag::problems) ADD_FAILURE() << p.text;
+    Read r = read(c.o);
+    check_params(*r.w);
+    const Diag& diag = r.w->diag;
+    if (*c.says == 0) {
+      EXPECT_FALSE(diag.any_error());
+      for (const auto& p : diag.problems) ADD_FAILURE() << p.text;
       continue;
     }
-    ASSERT_EQ(diag::problems.size(), 1u);
-    const diag::Problem& p = diag::problems[0];
+    ASSERT_EQ(diag.problems.size(), 1u);
+    const Problem& p = diag.problems[0];
     EXPECT_TRUE(p.error);
     EXPECT_EQ(p.file, "KVT5151d.c");
-    EXPECT_EQ(p.line, r.line);
-    EXPECT_HAS(p.text, r.says);
+    EXPECT_EQ(p.line, c.line);
+    EXPECT_HAS(p.text, c.says);
   }
 }
 

@@ -9,58 +9,67 @@
 
 namespace {
 
-// A search of one iteration at nan 400: two taps per polynomial, except polynomial (0, 3)
-// which has none; the check form of W = 0 has two non-empty lists.
-void one_iteration() {
-  test::reset_state();
-  par::nk = par::nr = 4;
-  par::nan = 400;
-  par::itert = 1;
-  par::decp[0] = 25;
-  par::md2l = 4;
-  par::N2 = 16;
-  par::arate = 0.5f;
-  par::c1 = par::ANinf = -3.0103;
-  par::ANver = par::ANver_delta = 1.760913;
-  for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) code::poltap[i][j].n = 2;
-    code::infweight[i] = 8;
-    code::jcount[0][i] = i + 1;
-    code::jcount[3][i] = 8;
-  }
-  code::poltap[0][3].n = 0;
-  code::jbform[0][0][0] = {2, {25, 18}};
-  code::jbform[0][3][2] = {1, {7}};
-  stats::mc4[0] = 8000;
-  stats::mc4[1] = 3184;
-  stats::mc4[2] = 3137;
-  stats::mc4[3] = 900;
-  stats::mcinv[3] = 239;
-  stats::mcgood[0] = 239;
-  stats::mcgood[3] = 239;
-  stats::mcsw[2] = 3974;
-  stats::mcsw[3] = 14959;
-  stats::mcflow[3] = 1785;
-  stats::mcrc[3] = 106;
-  for (int i = 0; i < 4; ++i) stats::mcline[3][i] = 225;
-  stats::errspec[1][0] = 900;
-  stats::wdist = -12;
-  rpt::pinf = 0.398f;
-  rpt::pchk = 0.392125f;
-  rpt::p_dec = 0.1181f;
-  tab::kdp[99] = 77;
-  srch::inm = 502;
-}
-
 bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-out::Capture block() {
-  test::Capture cap;
-  results_block();
-  return cap.finish();
-}
+// A search of one iteration at nan 400: two taps per polynomial, except polynomial (0, 3)
+// which has none; the check form of W = 0 has two non-empty lists.
+class Results : public ::testing::Test {
+ protected:
+  std::unique_ptr<test::World> w = test::make();
+  Rates rates;
+  int32_t inm = 502;
+
+  void SetUp() override {
+    Params& par = w->par;
+    Code& code = w->code;
+    Stats& stats = w->ts.stats;
+    par.nk = par.nr = 4;
+    w->now.nan = 400;
+    w->now.itert = 1;
+    par.decp[0] = 31;  // as read; the block shows the places in force
+    w->now.decp[0] = 25;
+    par.md2l = 4;
+    par.N2 = 16;
+    par.arate = 0.5f;
+    par.c1 = par.ANinf = -3.0103;
+    par.ANver = par.ANver_delta = 1.760913;
+    for (size_t i = 0; i < 4; ++i) {
+      for (size_t j = 0; j < 4; ++j) code.poltap[i][j].n = 2;
+      code.infweight[i] = 8;
+      code.jcount[0][i] = static_cast<int32_t>(i) + 1;
+      code.jcount[3][i] = 8;
+    }
+    code.poltap[0][3].n = 0;
+    code.jbform[0][0][0] = {2, {25, 18}};
+    code.jbform[0][3][2] = {1, {7}};
+    stats.mc4[0] = 8000;
+    stats.mc4[1] = 3184;
+    stats.mc4[2] = 3137;
+    stats.mc4[3] = 900;
+    stats.mcinv[3] = 239;
+    stats.mcgood[0] = 239;
+    stats.mcgood[3] = 239;
+    stats.mcsw[2] = 3974;
+    stats.mcsw[3] = 14959;
+    stats.mcflow[3] = 1785;
+    stats.mcrc[3] = 106;
+    for (size_t i = 0; i < 4; ++i) stats.mcline[3][i] = 225;
+    stats.errspec[1][0] = 900;
+    stats.wdist = -12;
+    rates.pinf = 0.398f;
+    rates.pchk = 0.392125f;
+    rates.p_dec = 0.1181f;
+    w->tab.kdp[99] = 77;
+  }
+
+  Out::Capture block() {
+    test::Capture cap(w->out);
+    results_block(w->par, w->now, w->code, w->tab, w->ts.stats, inm, rates, w->out);
+    return cap.finish();
+  }
+};
 
 // The line of `text` that starts with `head`.
 std::string line_starting(const std::string& text, const std::string& head) {
@@ -79,8 +88,7 @@ size_t fields(const std::string& line) {
   return n;
 }
 
-TEST(Results, SectionsComeInOrder) {
-  one_iteration();
+TEST_F(Results, SectionsComeInOrder) {
   auto c = block();
   const std::vector<std::string> rep = {
       "\n -2-CHANGES POL RESULTS -2- ",
@@ -148,8 +156,7 @@ TEST(Results, SectionsComeInOrder) {
   EXPECT_EQ(at, c.con.size());
 }
 
-TEST(Results, ItertOneRowsHoldFiveValues) {
-  one_iteration();
+TEST_F(Results, ItertOneRowsHoldFiveValues) {
   auto c = block();
   EXPECT_TRUE(has(c.rep, "\n   8000   3184   3137    900      0 - decoder errors"));
   EXPECT_TRUE(has(c.rep, "\n    239      0      0    239      0 - good decisions"));
@@ -160,8 +167,7 @@ TEST(Results, ItertOneRowsHoldFiveValues) {
                          "\n                         106 - rc values"));
 }
 
-TEST(Results, JcountRowsStartWithTheBranchNumber) {
-  one_iteration();
+TEST_F(Results, JcountRowsStartWithTheBranchNumber) {
   auto c = block();
   const std::string rows =
       "\n channel  J  sequence form"
@@ -174,31 +180,28 @@ TEST(Results, JcountRowsStartWithTheBranchNumber) {
   EXPECT_NE(c.rep.find(rows, first + rows.size()), std::string::npos) << "listed twice";
 }
 
-TEST(Results, JcountRowPastTheTableIsEmpty) {
-  one_iteration();
-  par::itert = lim::kMaxItert;  // the listing's last column is row 100 of a 100-row table
-  for (int w = 0; w < par::itert; ++w) par::decp[w] = 25 + w;
+TEST_F(Results, JcountRowPastTheTableIsEmpty) {
+  w->now.itert = lim::kMaxItert;  // the listing's last column is row 100 of a 100-row table
+  for (int W = 0; W < w->now.itert; ++W) w->now.decp[static_cast<size_t>(W)] = 25 + W;
   auto c = block();
   std::string row = line_starting(c.rep, "      1      0      0");
   EXPECT_EQ(fields(row), static_cast<size_t>(lim::kMaxItert + 4));
 }
 
-TEST(Results, ChangesRezOnlyForWeightPositions) {
+TEST_F(Results, ChangesRezOnlyForWeightPositions) {
   struct Case {
     int inm;
     bool in_report;
   } cases[] = {{2999, false}, {3000, true}, {3989, true}, {3990, false}, {502, false}};
   for (const Case& k : cases) {
-    one_iteration();
-    srch::inm = k.inm;
+    inm = k.inm;
     auto c = block();
     EXPECT_EQ(has(c.rep, "\n CHANGES REZ "), k.in_report) << "inm=" << k.inm;
     EXPECT_TRUE(has(c.con, "\n CHANGES REZ\n ")) << "inm=" << k.inm;
   }
 }
 
-TEST(Results, ErrorSpectrumHas27Columns) {
-  one_iteration();
+TEST_F(Results, ErrorSpectrumHas27Columns) {
   auto c = block();
   std::string head = line_starting(c.rep, "    0   1   2");
   EXPECT_EQ(fields(head), 27u);
@@ -208,8 +211,7 @@ TEST(Results, ErrorSpectrumHas27Columns) {
   EXPECT_TRUE(has(c.rep, "\n\n    0   0   0"));
 }
 
-TEST(Results, WeightsInForceBesideStartWeights) {
-  one_iteration();
+TEST_F(Results, WeightsInForceBesideStartWeights) {
   auto c = block();
   // Branch 1 lost the taps of polynomial (0, 3): 6 in force, 8 as read.
   EXPECT_TRUE(has(c.rep, "\n ------ i=1 ======new W=6   == start W=8 "));
@@ -219,8 +221,7 @@ TEST(Results, WeightsInForceBesideStartWeights) {
   EXPECT_TRUE(has(c.con, "\n  0  2  2  2 "));
 }
 
-TEST(Results, SideReports) {
-  one_iteration();
+TEST_F(Results, SideReports) {
   auto c = block();
   EXPECT_EQ(c.graft, "\n new!!->  400 1.181e-01 8000 3137 900  wdist=-12  itert=1");
   EXPECT_EQ(c.graftt,

@@ -1,10 +1,11 @@
 // The generators, the draw table and the uniform draw.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "code/random.h"
-#include "core_support.h"
 
 namespace {
 
@@ -23,17 +24,17 @@ struct BlockDraws {
 };
 
 // The draws of one block in the channel's order; kept values and calls per draw.
-BlockDraws draw_block() {
+BlockDraws draw_block(Gens& gens) {
   BlockDraws r{};
   int k = 0;
   auto draw = [&](int lead) {
-    const rng::Gen before = rng::noise;
-    const int v = rng::udraw(lead);
-    r.calls[k++] = calls_between(before, rng::noise);
+    const rng::Gen before = gens.noise;
+    const int v = rng::udraw(gens.noise, lead);
+    r.calls[k++] = calls_between(before, gens.noise);
     return v;
   };
   for (int i = 0; i < 4; ++i) {
-    rng::auxgen();
+    rng::auxgen(gens.aux);
     r.inf[i] = draw(3);
     draw(2);
   }
@@ -45,23 +46,24 @@ BlockDraws draw_block() {
 }
 
 TEST(Rng, StepExamples) {
-  rng::noise = {12345, 7799};
-  rng::noisegen();
-  EXPECT_EQ(rng::noise.lo, 844089u);
-  EXPECT_EQ(rng::noise.hi, 26515346u);
+  rng::Gen noise{12345, 7799};
+  rng::noisegen(noise);
+  EXPECT_EQ(noise.lo, 844089u);
+  EXPECT_EQ(noise.hi, 26515346u);
 
-  rng::aux = {1, 7799};
-  rng::auxgen();
-  EXPECT_EQ(rng::aux.lo, 1694723u);
-  EXPECT_EQ(rng::aux.hi, 1052472u);
-  EXPECT_EQ(rng::aux.lo & 1, 1u);
-  rng::auxgen();
-  EXPECT_EQ(rng::aux.lo, 844090u);
-  EXPECT_EQ(rng::aux.lo & 1, 0u);
-  rng::noise = {1, 7799};
-  rng::noisegen();
-  EXPECT_EQ(rng::noise.lo, 844090u);
+  rng::Gen aux{1, 7799};
+  rng::auxgen(aux);
+  EXPECT_EQ(aux.lo, 1694723u);
+  EXPECT_EQ(aux.hi, 1052472u);
+  EXPECT_EQ(aux.lo & 1, 1u);
+  rng::auxgen(aux);
+  EXPECT_EQ(aux.lo, 844090u);
+  EXPECT_EQ(aux.lo & 1, 0u);
+  noise = {1, 7799};
+  rng::noisegen(noise);
+  EXPECT_EQ(noise.lo, 844090u);
 }
+
 
 TEST(Rng, HighWordStaysBelowBit31AndLowWordIn21Bits) {
   rng::Gen g{0xFFFFFFFFu, 7799};
@@ -90,12 +92,13 @@ TEST(Rng, DrawTable) {
 }
 
 TEST(Rng, FirstTwoBlocksFromSeedOne) {
-  core::configure(1, 500, 1);
-  rng::reseed();
-  const BlockDraws b1 = draw_block();
+  Gens gens;
+  gens.kst1 = 7;
+  rng::reseed(gens, 1, 13);
+  const BlockDraws b1 = draw_block(gens);
   EXPECT_EQ(std::vector<int>(b1.inf, b1.inf + 4), (std::vector<int>{620, 386, 868, 498}));
   EXPECT_EQ(std::vector<int>(b1.chk, b1.chk + 4), (std::vector<int>{224, 583, 411, 703}));
-  const BlockDraws b2 = draw_block();
+  const BlockDraws b2 = draw_block(gens);
   EXPECT_EQ(std::vector<int>(b2.inf, b2.inf + 4), (std::vector<int>{480, 563, 43, 179}));
   EXPECT_EQ(std::vector<int>(b2.chk, b2.chk + 4), (std::vector<int>{851, 529, 61, 485}));
   // Lead-ins 3, 2 for information symbols and 2, 2 for checks; one rejection in the second
@@ -110,29 +113,34 @@ TEST(Rng, FirstTwoBlocksFromSeedOne) {
 TEST(Rng, OnlyTheLow21BitsOfTheSeedMatter) {
   std::vector<int> first;
   for (int32_t seed : {1, 2097153, -2097151}) {
-    rng::noise = {static_cast<uint32_t>(seed), 7799};
+    rng::Gen noise{static_cast<uint32_t>(seed), 7799};
     std::vector<int> v;
-    for (int k = 0; k < 50; ++k) v.push_back(rng::udraw(2));
+    for (int k = 0; k < 50; ++k) v.push_back(rng::udraw(noise, 2));
     if (first.empty()) first = v;
     EXPECT_EQ(v, first) << "seed " << seed;
   }
 }
 
 TEST(Rng, ReseedMovesKst1OnAndRestartsNoise) {
-  core::configure(1, 500, 1);
-  par::kst = 1;
-  par::kst1 = 7;
-  par::vartotssc = 13;
-  rng::noise = {99, 99};
-  rng::reseed();
-  EXPECT_EQ(rng::noise.lo, 1u);
-  EXPECT_EQ(rng::noise.hi, 7799u);
-  EXPECT_EQ(par::kst1, 20);
-  EXPECT_EQ(rng::aux.lo, 20u);
-  EXPECT_EQ(rng::aux.hi, 7799u);
-  rng::reseed();
-  EXPECT_EQ(par::kst1, 33);
-  EXPECT_EQ(rng::aux.lo, 33u);
+  Gens gens;
+  gens.kst1 = 7;
+  gens.noise = {99, 99};
+  gens.aux = {98, 98};
+  rng::reseed(gens, 1, 13);
+  EXPECT_EQ(gens.noise.lo, 1u);
+  EXPECT_EQ(gens.noise.hi, 7799u);
+  EXPECT_EQ(gens.kst1, 20);
+  EXPECT_EQ(gens.aux.lo, 20u);
+  EXPECT_EQ(gens.aux.hi, 7799u);
+  rng::reseed(gens, 1, 13);
+  EXPECT_EQ(gens.kst1, 33);
+  EXPECT_EQ(gens.aux.lo, 33u);
+  // The walking seed wraps like the 32-bit word it is.
+  gens.kst1 = INT32_MAX;
+  rng::reseed(gens, -5, 2);
+  EXPECT_EQ(gens.kst1, INT32_MIN + 1);
+  EXPECT_EQ(gens.aux.lo, uint32_t(INT32_MIN) + 1);
+  EXPECT_EQ(gens.noise.lo, uint32_t(-5));
 }
 
 }  // namespace
@@ -152,9 +160,9 @@ TEST(Rng, BulkCallsAndJumpsMatchSteppedCalls) {
     EXPECT_EQ(w, g.lo | uint64_t{g.hi} << 32) << n;
   }
   // udraw_word is udraw on a word.
-  rng::noise = {77, 7799};
+  rng::Gen noise{77, 7799};
   uint64_t w = 77 | uint64_t{7799} << 32;
-  for (int k = 0; k < 300; ++k) ASSERT_EQ(rng::udraw_word(w, 2 + k % 2), rng::udraw(2 + k % 2)) << k;
+  for (int k = 0; k < 300; ++k) ASSERT_EQ(rng::udraw_word(w, 2 + k % 2), rng::udraw(noise, 2 + k % 2)) << k;
 }
 
 }  // namespace

@@ -18,89 +18,107 @@ using Pair = std::pair<int32_t, int32_t>;
 
 constexpr int32_t kIter = 3;  // the search works on entries 3, 103 and 203
 
-int32_t& kdp(int32_t e) { return tab::kdp[static_cast<size_t>(e)]; }
-
-// A search start as the driver makes it for the per-iteration search of `iterseq`.
-void search_start(int32_t iterseq, int32_t shirdiap, int32_t nstep, int32_t vardist = 1) {
-  test::reset_state();
-  par::dindp = 1;
-  par::vbdp = 2;
-  par::vardist = vardist;
-  par::shirdiap = shirdiap;
-  tab::nstep = nstep;
-  run::iterseq = iterseq;
-  run::itertmax = 20;
-  srch::sst = 6680000;
-  srch::kdpbest = 0;
-  srch::ntstep = 1;
-  srch::nfst = srch::nph = srch::nnmb = 0;
-  srch::dpend = -3;
-  srch::dpcode = -51;
-  srch::sstc = -567;
-  srch::sstcflag = 0;
-  srch::ntry = 0;
-  srch::inm = iterseq - 1;
-  srch::nmark = srch::inm;
-  tab::kdpsw[static_cast<size_t>(srch::inm + 1)] = 3;
-  second_setup();
-}
-
 struct Trace {
   std::vector<Pair> pairs;  // (kdp[k], kdp[k + 200]) at every try
   std::vector<int32_t> mid;  // kdp[k + 100] at every try
   bool ended_now = false;    // the last search step ended the search itself
 };
 
-// Tries until the search ends, in the driver's order, each evaluated by `f` on the pair.
-Trace run_search(const std::function<int32_t(Pair)>& f, int max_tries = 200) {
-  Trace t;
-  const int32_t k = srch::itdp2;
-  while (static_cast<int>(t.pairs.size()) < max_tries) {
-    const Pair p{kdp(k), kdp(k + 200)};
-    t.pairs.push_back(p);
-    t.mid.push_back(kdp(k + 100));
-    const int32_t v = f(p);
-    stats::mc4[static_cast<size_t>(par::itert + 2)] = par::vardist == 0 ? 1 : v;
-    stats::wdist = par::vardist == 0 ? v : 0;
-    try_result();
-    try_result_startsum();
-    if (second_search_step()) {
-      t.ended_now = true;
+class SecondSearchTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<test::World> w = test::make();
+
+  int32_t& kdp(int32_t e) { return w->tab.kdp[static_cast<size_t>(e)]; }
+
+  // A search start as the driver makes it for the per-iteration search of `iterseq`.
+  void search_start(int32_t iterseq, int32_t shirdiap, int32_t nstep, int32_t vardist = 1) {
+    w = test::make();
+    Params& par = w->par;
+    Search& srch = w->srch;
+    Second& sec = w->sec;
+    par.dindp = 1;
+    par.vbdp = 2;
+    par.vardist = vardist;
+    par.shirdiap = shirdiap;
+    w->tab.nstep = nstep;
+    w->run.iterseq = iterseq;
+    par.itertmax = 20;
+    srch.sst = 6680000;
+    srch.kdpbest = 0;
+    srch.ntstep = 1;
+    srch.nfst = srch.nph = srch.nnmb = 0;
+    srch.dpend = -3;
+    sec.dpcode = -51;
+    sec.sstc = -567;
+    sec.sstcflag = 0;
+    srch.ntry = 0;
+    srch.inm = iterseq - 1;
+    srch.nmark = srch.inm;
+    w->tab.kdpsw[static_cast<size_t>(srch.inm + 1)] = 3;
+    w->now.itert = iterseq;
+    second_setup(iterseq, w->tab, sec);
+  }
+
+  bool step() { return second_search_step(w->par, w->now.itert, w->tab, w->srch, w->sec, w->out); }
+
+  // Tries until the search ends, in the driver's order, each evaluated by `f` on the pair.
+  Trace run_search(const std::function<int32_t(Pair)>& f, int max_tries = 200) {
+    ::Run& r = *w;
+    Trace t;
+    const int32_t k = r.sec.itdp2;
+    while (static_cast<int>(t.pairs.size()) < max_tries) {
+      const Pair p{kdp(k), kdp(k + 200)};
+      t.pairs.push_back(p);
+      t.mid.push_back(kdp(k + 100));
+      const int32_t v = f(p);
+      r.ts.stats.mc4[Stats::slot(r.now.itert - 1)] = r.par.vardist == 0 ? 1 : v;
+      r.ts.stats.wdist = r.par.vardist == 0 ? v : 0;
+      try_result(r.par, r.now.itert, r.ts.stats, r.tab, r.srch, r.out);
+      try_result_startsum(r.par, r.srch);
+      if (step()) {
+        t.ended_now = true;
+        break;
+      }
+      if (r.srch.dpend < 0 && r.par.dindp == 1) continue;
+      if (r.sec.dpcode > 0 && r.par.vbdp == 2) continue;
       break;
     }
-    if (srch::dpend < 0 && par::dindp == 1) continue;
-    if (srch::dpcode > 0 && par::vbdp == 2) continue;
-    break;
+    return t;
   }
-  return t;
-}
+};
 
-TEST(SecondSearchSetup, OnlyTheIterationsTwoEntriesAreSwitchedOn) {
+using SecondSearchSetup = SecondSearchTest;
+using SecondSearch = SecondSearchTest;
+using SecondSearchWindow = SecondSearchTest;
+using SecondSearchReport = SecondSearchTest;
+
+TEST_F(SecondSearchSetup, OnlyTheIterationsTwoEntriesAreSwitchedOn) {
   search_start(kIter, 1, 1);
-  tab::kdpsw[4000] = 5;
-  second_setup();
-  EXPECT_EQ(par::itert, kIter);
-  EXPECT_EQ(srch::itdp2, kIter);
-  EXPECT_EQ(srch::ind2t, 0);
+  w->tab.kdpsw[4000] = 5;
+  w->sec.ind2t = 2;
+  // The next iteration of the sequence: the switches of the one before go too.
+  second_setup(kIter + 1, w->tab, w->sec);
+  EXPECT_EQ(w->sec.itdp2, kIter + 1);
+  EXPECT_EQ(w->sec.ind2t, 0);
   int32_t on = 0;
-  for (int32_t s : tab::kdpsw) on += s != 0;
+  for (int32_t s : w->tab.kdpsw) on += s != 0;
   EXPECT_EQ(on, 2);
-  EXPECT_EQ(tab::kdpsw[kIter], 1);
-  EXPECT_EQ(tab::kdpsw[kIter + 100], 1);
+  EXPECT_EQ(w->tab.kdpsw[kIter + 1], 1);
+  EXPECT_EQ(w->tab.kdpsw[kIter + 101], 1);
 }
 
-TEST(SecondSearchSetup, KeepsTheResultsOfEarlierSearches) {
+TEST_F(SecondSearchSetup, KeepsTheResultsOfEarlierSearches) {
   search_start(kIter, 1, 1);
-  srch::dp2res[4][5] = 17;
-  srch::dp2tried[4][5] = true;
-  srch::nap1 = 8;
-  second_setup();
-  EXPECT_EQ(srch::dp2res[4][5], 17);
-  EXPECT_TRUE(pair_tried(4, 5));
-  EXPECT_EQ(srch::nap1, 8);
+  w->sec.dp2res[4][5] = 17;
+  w->sec.dp2tried[4][5] = true;
+  w->sec.nap1 = 8;
+  second_setup(kIter, w->tab, w->sec);
+  EXPECT_EQ(w->sec.dp2res[4][5], 17);
+  EXPECT_TRUE(pair_tried(w->sec, 4, 5));
+  EXPECT_EQ(w->sec.nap1, 8);
 }
 
-TEST(SecondSearch, NarrowWindowEndsAtOnceAndRepeatsTheCentre) {
+TEST_F(SecondSearch, NarrowWindowEndsAtOnceAndRepeatsTheCentre) {
   // shirdiap 0: the window is the centre alone, already stored by the switching try.
   search_start(kIter, 0, 1);
   kdp(kIter) = 5;
@@ -113,22 +131,22 @@ TEST(SecondSearch, NarrowWindowEndsAtOnceAndRepeatsTheCentre) {
   EXPECT_EQ(t.pairs, want);
   EXPECT_EQ(t.mid, (std::vector<int32_t>{7, 7, 7, 8, 6, 7, 7}));
   EXPECT_TRUE(t.ended_now);
-  EXPECT_EQ(srch::dpend, 7);
-  EXPECT_EQ(srch::nap1, 5);
-  EXPECT_EQ(srch::nap2, 9);
-  EXPECT_EQ(srch::sstc, 100);
+  EXPECT_EQ(w->srch.dpend, 7);
+  EXPECT_EQ(w->sec.nap1, 5);
+  EXPECT_EQ(w->sec.nap2, 9);
+  EXPECT_EQ(w->sec.sstc, 100);
 }
 
-TEST(SecondSearch, ZeroObjectiveInTheFirstPhaseEndsAtOnce) {
+TEST_F(SecondSearch, ZeroObjectiveInTheFirstPhaseEndsAtOnce) {
   search_start(kIter, 1, 1);
   kdp(kIter) = 5;
   const Trace t = run_search([](Pair p) { return p.first == 6 ? 0 : 100; });
   EXPECT_EQ(t.pairs.size(), 2u);
   EXPECT_TRUE(t.ended_now);
-  EXPECT_EQ(srch::ind2t, 0);
+  EXPECT_EQ(w->sec.ind2t, 0);
 }
 
-TEST(SecondSearch, WindowFollowsTheImprovingCells) {
+TEST_F(SecondSearch, WindowFollowsTheImprovingCells) {
   search_start(kIter, 1, 1);
   kdp(kIter) = 20;
   kdp(kIter + 200) = 20;
@@ -140,7 +158,7 @@ TEST(SecondSearch, WindowFollowsTheImprovingCells) {
   EXPECT_TRUE(t.ended_now);
   EXPECT_EQ(kdp(kIter), 23);
   EXPECT_EQ(kdp(kIter + 200), 18);
-  EXPECT_EQ(srch::sst, 100);
+  EXPECT_EQ(w->srch.sst, 100);
   // The first phase takes entry 3 from 20 to 23 in 8 tries; after it, every pair is tried
   // once, the final try aside.
   ASSERT_GT(t.pairs.size(), 9u);
@@ -150,7 +168,7 @@ TEST(SecondSearch, WindowFollowsTheImprovingCells) {
   EXPECT_EQ(std::adjacent_find(window.begin(), window.end()), window.end());
 }
 
-TEST(SecondSearch, ZeroObjectiveBelowANegativeBestNoLongerLoops) {
+TEST_F(SecondSearch, ZeroObjectiveBelowANegativeBestNoLongerLoops) {
   // vardist 0: the objective is wdist. The best pair gives -3; the window cells around it
   // give exactly 0, which is not an improvement and used to read as untried, so the window
   // kept choosing its lower corner.
@@ -168,15 +186,15 @@ TEST(SecondSearch, ZeroObjectiveBelowANegativeBestNoLongerLoops) {
       {5, 5}};                                          // the final try
   EXPECT_EQ(t.pairs, want);
   EXPECT_TRUE(t.ended_now);
-  EXPECT_EQ(srch::sst, -3);
-  EXPECT_EQ(srch::dp2res[4][4], 0);
-  EXPECT_EQ(srch::dp2res[4][5], -1);
+  EXPECT_EQ(w->srch.sst, -3);
+  EXPECT_EQ(w->sec.dp2res[4][4], 0);
+  EXPECT_EQ(w->sec.dp2res[4][5], -1);
 }
 
-TEST(SecondSearch, IterationZeroStaysInsideTheTablesAndEnds) {
+TEST_F(SecondSearch, IterationZeroStaysInsideTheTablesAndEnds) {
   search_start(0, 1, 1);
-  EXPECT_EQ(tab::kdpsw[0], 1);
-  EXPECT_EQ(tab::kdpsw[100], 1);
+  EXPECT_EQ(w->tab.kdpsw[0], 1);
+  EXPECT_EQ(w->tab.kdpsw[100], 1);
   kdp(0) = 5;
   kdp(200) = 5;
   const Trace t = run_search([](Pair) { return 100; }, 100);
@@ -230,70 +248,72 @@ const WindowCase kWindows[] = {
      {10, 10}, 50, 2, {10, 10}, true},
 };
 
-TEST(SecondSearchWindow, Step) {
+TEST_F(SecondSearchWindow, Step) {
   for (const WindowCase& c : kWindows) {
     search_start(kIter, c.shirdiap, 1, c.vardist);
-    srch::ind2t = 2;
-    srch::nfst = 1;
-    srch::nph = 3;
-    srch::sstcflag = 2;
-    srch::nap1 = c.centre.first;
-    srch::nap2 = c.centre.second;
-    srch::sst = srch::sstc = c.sst;
-    srch::dpcode = -550;
+    w->sec.ind2t = 2;
+    w->srch.nfst = 1;
+    w->srch.nph = 3;
+    w->sec.sstcflag = 2;
+    w->sec.nap1 = c.centre.first;
+    w->sec.nap2 = c.centre.second;
+    w->srch.sst = w->sec.sstc = c.sst;
+    w->sec.dpcode = -550;
     for (const Pair& p : c.tried) {
-      srch::dp2res[static_cast<size_t>(p.first)][static_cast<size_t>(p.second)] = 1;
-      srch::dp2tried[static_cast<size_t>(p.first)][static_cast<size_t>(p.second)] = true;
+      w->sec.dp2res[static_cast<size_t>(p.first)][static_cast<size_t>(p.second)] = 1;
+      w->sec.dp2tried[static_cast<size_t>(p.first)][static_cast<size_t>(p.second)] = true;
     }
-    srch::ntr1 = c.cell.first;
-    srch::ntr2 = c.cell.second;
+    w->sec.ntr1 = c.cell.first;
+    w->sec.ntr2 = c.cell.second;
     kdp(kIter) = c.cell.first;
     kdp(kIter + 200) = c.cell.second;
-    srch::sum = c.sum;
+    w->srch.sum = c.sum;
 
     SCOPED_TRACE(c.what);
-    EXPECT_FALSE(second_search_step());
-    EXPECT_TRUE(pair_tried(c.cell.first, c.cell.second));
-    EXPECT_EQ(Pair(srch::nap1, srch::nap2), c.e_centre);
-    EXPECT_EQ(srch::sst, c.e_sst);
-    EXPECT_EQ(srch::sstcflag, c.e_sstcflag);
+    EXPECT_FALSE(step());
+    EXPECT_TRUE(pair_tried(w->sec, c.cell.first, c.cell.second));
+    EXPECT_EQ(Pair(w->sec.nap1, w->sec.nap2), c.e_centre);
+    EXPECT_EQ(w->srch.sst, c.e_sst);
+    EXPECT_EQ(w->sec.sstcflag, c.e_sstcflag);
     EXPECT_EQ(Pair(kdp(kIter), kdp(kIter + 200)), c.e_next);
-    EXPECT_EQ(srch::dpcode, c.e_final ? 7 : -550);
-    EXPECT_EQ(srch::dpend, c.e_final ? 7 : -3);
-    if (!c.e_final) EXPECT_EQ(Pair(srch::ntr1, srch::ntr2), c.e_next);
+    EXPECT_EQ(w->sec.dpcode, c.e_final ? 7 : -550);
+    EXPECT_EQ(w->srch.dpend, c.e_final ? 7 : -3);
+    if (!c.e_final) {
+      EXPECT_EQ(Pair(w->sec.ntr1, w->sec.ntr2), c.e_next);
+    }
 
     // The final try ends the search without storing anything.
     if (c.e_final) {
-      srch::sum = 1;
-      EXPECT_TRUE(second_search_step());
+      w->srch.sum = 1;
+      EXPECT_TRUE(step());
     }
   }
 }
 
-TEST(SecondSearchWindow, PairsOutsideTheTableAreNeverStored) {
+TEST_F(SecondSearchWindow, PairsOutsideTheTableAreNeverStored) {
   search_start(kIter, 1, 1);
   kdp(kIter) = -1;
   kdp(kIter + 200) = 5;
-  srch::sum = 30;
-  second_search_step();  // first phase: stores the pair (-1, 5)
-  for (const auto& row : srch::dp2tried)
+  w->srch.sum = 30;
+  step();  // first phase: stores the pair (-1, 5)
+  for (const auto& row : w->sec.dp2tried)
     for (bool b : row) ASSERT_FALSE(b);
-  for (const auto& row : srch::dp2res)
+  for (const auto& row : w->sec.dp2res)
     for (int32_t v : row) ASSERT_EQ(v, 0);
 }
 
 // ---------------------------------------------------------------------------------------
 // Report lines.
 
-TEST(SecondSearchReport, FirstPhaseStep) {
+TEST_F(SecondSearchReport, FirstPhaseStep) {
   search_start(kIter, 1, 1);
   kdp(kIter) = 5;
   kdp(kIter + 200) = 9;
-  srch::nlast = 1;
-  srch::sum = 40;
-  test::Capture cap;
-  second_search_step();
-  const out::Capture& c = cap.finish();
+  w->srch.nlast = 1;
+  w->srch.sum = 40;
+  test::Capture cap(w->out);
+  step();
+  const Out::Capture& c = cap.finish();
   EXPECT_EQ(c.con,
             "\n  1=>ind2t=0 "
             "\n  2-nd din prog work   ntry=1 "
@@ -313,24 +333,24 @@ TEST(SecondSearchReport, FirstPhaseStep) {
             "\n ===============dp23=================================   ");
 }
 
-TEST(SecondSearchReport, WindowStepShowsTheWindowBeforeTheDecision) {
+TEST_F(SecondSearchReport, WindowStepShowsTheWindowBeforeTheDecision) {
   search_start(kIter, 2, 1);
-  srch::ind2t = 2;
-  srch::nfst = 1;
-  srch::sstcflag = 2;
-  srch::nap1 = 10;
-  srch::nap2 = 20;
-  srch::nx1 = 8;
-  srch::nx2 = 12;
-  srch::nx3 = 18;
-  srch::nx4 = 22;
-  srch::sst = srch::sstc = 50;
-  srch::ntr1 = kdp(kIter) = 8;
-  srch::ntr2 = kdp(kIter + 200) = 18;
-  srch::sum = 60;
-  test::Capture cap;
-  second_search_step();
-  const out::Capture& c = cap.finish();
+  w->sec.ind2t = 2;
+  w->srch.nfst = 1;
+  w->sec.sstcflag = 2;
+  w->sec.nap1 = 10;
+  w->sec.nap2 = 20;
+  w->sec.nx1 = 8;
+  w->sec.nx2 = 12;
+  w->sec.nx3 = 18;
+  w->sec.nx4 = 22;
+  w->srch.sst = w->sec.sstc = 50;
+  w->sec.ntr1 = kdp(kIter) = 8;
+  w->sec.ntr2 = kdp(kIter + 200) = 18;
+  w->srch.sum = 60;
+  test::Capture cap(w->out);
+  step();
+  const Out::Capture& c = cap.finish();
   EXPECT_NE(c.con.find("\n  2=>2nd2t=2 \n  2-nd din prog work   ntry=1 "
                        " \n 2-nd step of 2-nd var optimizer   W=8  T=18  f=60"
                        " \n -->> {\tnap1=10 - nap2=20} (nx1=8 - nx2=12 ) [nx3=18-nx4=22]  sstc=50"),

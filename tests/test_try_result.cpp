@@ -8,11 +8,18 @@ namespace {
 
 constexpr int32_t kItert = 4;
 
-void set_try(int32_t errs, int32_t wdist) {
-  par::itert = kItert;
-  stats::mc4[kItert + 2] = errs;
-  stats::wdist = wdist;
-}
+// A run's state with a finished try of kItert iterations.
+class TryResult : public ::testing::Test {
+ protected:
+  std::unique_ptr<test::World> w = test::make();
+
+  void set_try(int32_t errs, int32_t wdist) {
+    w->now.itert = kItert;
+    w->ts.stats.mc4[Stats::slot(kItert - 1)] = errs;
+    w->ts.stats.wdist = wdist;
+  }
+  void result() { try_result(w->par, w->now.itert, w->ts.stats, w->tab, w->srch, w->out); }
+};
 
 struct ObjectiveCase {
   int32_t vardist;
@@ -26,68 +33,64 @@ const ObjectiveCase kObjectives[] = {
     {-1, 40, 99},
 };
 
-TEST(TryResult, ObjectiveByVardist) {
+TEST_F(TryResult, ObjectiveByVardist) {
   for (const ObjectiveCase& c : kObjectives) {
-    test::reset_state();
-    par::vardist = c.vardist;
-    srch::secpar = 99;
+    w = test::make();
+    w->par.vardist = c.vardist;
+    w->srch.secpar = 99;
     set_try(40, -7);
-    try_result();
-    EXPECT_EQ(srch::sum, c.sum) << "vardist " << c.vardist;
-    EXPECT_EQ(srch::secpar, c.secpar) << "vardist " << c.vardist;
+    result();
+    EXPECT_EQ(w->srch.sum, c.sum) << "vardist " << c.vardist;
+    EXPECT_EQ(w->srch.secpar, c.secpar) << "vardist " << c.vardist;
   }
 }
 
-TEST(TryResult, NlastCountsTriesSinceTheLastImprovement) {
-  test::reset_state();
-  par::vardist = 1;
-  srch::sst = 50;
-  srch::nlast = 6;
-  srch::ssterr = 3;
+TEST_F(TryResult, NlastCountsTriesSinceTheLastImprovement) {
+  w->par.vardist = 1;
+  w->srch.sst = 50;
+  w->srch.nlast = 6;
+  w->srch.ssterr = 3;
 
   set_try(50, 0);  // equal: not an improvement
-  try_result();
-  EXPECT_EQ(srch::nlast, 7);
-  EXPECT_EQ(srch::ssterr, 3);
+  result();
+  EXPECT_EQ(w->srch.nlast, 7);
+  EXPECT_EQ(w->srch.ssterr, 3);
 
   set_try(49, 0);  // the try that improves counts itself
-  try_result();
-  EXPECT_EQ(srch::nlast, 1);
-  EXPECT_EQ(srch::ssterr, 49);
+  result();
+  EXPECT_EQ(w->srch.nlast, 1);
+  EXPECT_EQ(w->srch.ssterr, 49);
 }
 
-TEST(TryResult, SsterrIsTheErrorCountEvenWhenWdistIsTheObjective) {
-  test::reset_state();
-  par::vardist = 0;
-  srch::sst = 6680000;
+TEST_F(TryResult, SsterrIsTheErrorCountEvenWhenWdistIsTheObjective) {
+  w->par.vardist = 0;
+  w->srch.sst = 6680000;
   set_try(12, 300);
-  try_result();
-  EXPECT_EQ(srch::sum, 300);
-  EXPECT_EQ(srch::ssterr, 12);
+  result();
+  EXPECT_EQ(w->srch.sum, 300);
+  EXPECT_EQ(w->srch.ssterr, 12);
 }
 
-TEST(TryResult, ZeroObjectiveRequestsTheEnd) {
-  test::reset_state();
-  par::vardist = 1;
+TEST_F(TryResult, ZeroObjectiveRequestsTheEnd) {
+  w->par.vardist = 1;
   set_try(3, 0);
-  try_result();
-  EXPECT_EQ(run::finreq, 0);
+  result();
+  EXPECT_EQ(w->srch.finreq, 0);
 
-  par::vardist = 0;  // wdist 0 is an objective of 0 even with errors left
-  try_result();
-  EXPECT_EQ(run::finreq, 5);
+  w->par.vardist = 0;  // wdist 0 is an objective of 0 even with errors left
+  result();
+  EXPECT_EQ(w->srch.finreq, 5);
 }
 
-TEST(TryResult, Lines) {
-  test::reset_state();
-  par::vardist = 1;
-  srch::inm = 502;
-  srch::ntstep = 2;
-  tab::kdp[503] = 7;
+TEST_F(TryResult, Lines) {
+  w->par.vardist = 1;
+  w->srch.inm = 502;
+  w->srch.ntstep = 2;
+  w->tab.kdp[503] = 7;
   set_try(1564, 20400);
-  test::Capture cap;
-  try_result();
-  const out::Capture& c = cap.finish();
+  test::Capture cap(w->out);
+  result();
+  const Out::Capture& c = cap.finish();
   // No entry is active, so both listings are empty.
   EXPECT_EQ(c.con,
             "\n  sum=1564   A/n=0.000000  err_dec=1564 "
@@ -112,14 +115,14 @@ const StartsumCase kStartsums[] = {
     {2, -3451, 80, -3451},
 };
 
-TEST(TryResult, StartsumTakesTheFirstErrorCount) {
+TEST_F(TryResult, StartsumTakesTheFirstErrorCount) {
   for (const StartsumCase& c : kStartsums) {
-    test::reset_state();
-    par::vardist = c.vardist;
-    srch::startsum = c.before;
-    srch::sum = c.sum;
-    try_result_startsum();
-    EXPECT_EQ(srch::startsum, c.after) << "vardist " << c.vardist << " before " << c.before;
+    w = test::make();
+    w->par.vardist = c.vardist;
+    w->srch.startsum = c.before;
+    w->srch.sum = c.sum;
+    try_result_startsum(w->par, w->srch);
+    EXPECT_EQ(w->srch.startsum, c.after) << "vardist " << c.vardist << " before " << c.before;
   }
 }
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "code/wide.h"
 #include "e2e.h"
-#include "report/wide.h"
 #include "support.h"
 
 namespace {
@@ -23,22 +23,28 @@ struct InFolder {
   void file(const std::string& text) const { dir.write("threshold.c", text); }
 };
 
-void poly(int i, int k, std::vector<int> delays) {
-  code::poltap[i][k].n = static_cast<int32_t>(delays.size());
-  for (size_t s = 0; s < delays.size(); ++s) code::poltap[i][k].d[s] = delays[s];
+void poly(Code& code, size_t i, size_t k, std::vector<int> delays) {
+  code.poltap[i][k].n = static_cast<int32_t>(delays.size());
+  for (size_t s = 0; s < delays.size(); ++s) code.poltap[i][k].d[s] = delays[s];
 }
 
-// Branch 0 has taps to every check branch; branch 1 only to check branch 0, at delay 7.
-void clean() {
-  test::reset_state();
-  for (int t = 0; t < 8; ++t) wide::thr[static_cast<size_t>(t)] = {};
-  par::nk = par::nr = 4;
-  poly(0, 0, {0, 7});
-  poly(0, 1, {5});
-  poly(0, 2, {2, 29});
-  poly(0, 3, {11});
-  poly(1, 0, {7});
+// A fresh run: branch 0 has taps to every check branch; branch 1 only to check branch 0, at
+// delay 7.
+std::unique_ptr<test::World> clean() {
+  auto w = test::make();
+  w->par.nk = w->par.nr = 4;
+  poly(w->code, 0, 0, {0, 7});
+  poly(w->code, 0, 1, {5});
+  poly(w->code, 0, 2, {2, 29});
+  poly(w->code, 0, 3, {11});
+  poly(w->code, 1, 0, {7});
+  return w;
 }
+
+// The first try's reading of the file.
+void read(Run& r) { read_wide(r.par, r.code, r.wide, r.tab, r.out); }
+// The start-up check of the file.
+void check(Run& r) { check_wide(r.par, r.code, r.tab, r.diag); }
 
 std::string header(int use, int count) {
   return "systemcode=1\nusethisthr=" + std::to_string(use) + "\nthresholdcount=" + std::to_string(count) +
@@ -53,16 +59,16 @@ std::string group(int nthr, std::vector<std::pair<int, int>> syms, const char* T
 
 using Elems = std::vector<std::pair<int, int>>;
 
-Elems elems(int t) {
-  const wide::Threshold& w = wide::thr[static_cast<size_t>(t)];
+Elems elems(const Wide& wide, size_t t) {
+  const WideThreshold& w = wide.thr.at(t);
   Elems e;
   for (int q = 0; q < w.nsynelem; ++q) e.push_back({w.elem[static_cast<size_t>(q)].branch, w.elem[static_cast<size_t>(q)].pos});
   return e;
 }
 
-void read_quietly() {
-  test::Capture cap;
-  read_wide();
+void read_quietly(Run& r) {
+  test::Capture cap(r.out);
+  read(r);
 }
 
 TEST(Wide, SyndromeElements) {
@@ -79,25 +85,27 @@ TEST(Wide, SyndromeElements) {
       {"no symbols", {}, {}, 0},
   };
   for (const Case& k : cases) {
-    clean();
+    auto w = clean();
     InFolder f;
     f.file(header(1, 1) + group(1, k.syms));
-    read_quietly();
-    ASSERT_EQ(wide::thresholdcount, 1) << k.what;
-    EXPECT_EQ(elems(0), k.expected) << k.what;
-    EXPECT_EQ(wide::thr[0].thrpos, k.thrpos) << k.what;
+    read_quietly(*w);
+    ASSERT_EQ(w->wide.thresholdcount, 1) << k.what;
+    ASSERT_EQ(w->wide.thr.size(), 1u) << k.what;
+    EXPECT_EQ(elems(w->wide, 0), k.expected) << k.what;
+    EXPECT_EQ(w->wide.thr[0].thrpos, k.thrpos) << k.what;
   }
 }
 
 TEST(Wide, EndMarkerEndsTheListEarly) {
-  clean();
+  auto w = clean();
   InFolder f;
   f.file(header(1, 5) + group(1, {{0, 30}}, "4") + group(1000000, {{0, 31}}, "6") +
          group(3, {{0, 32}}, "9"));
-  read_quietly();
-  EXPECT_EQ(wide::thresholdcount, 2);
-  EXPECT_EQ(tab::kdp[4002], 6);
-  EXPECT_EQ(tab::kdp[4003], 0) << "nothing after the marker is read";
+  read_quietly(*w);
+  EXPECT_EQ(w->wide.thresholdcount, 2);
+  EXPECT_EQ(w->wide.thr.size(), 2u);
+  EXPECT_EQ(w->tab.kdp[4002], 6);
+  EXPECT_EQ(w->tab.kdp[4003], 0) << "nothing after the marker is read";
 }
 
 TEST(Wide, UsethisthrChoosesTheDirection) {
@@ -110,29 +118,30 @@ TEST(Wide, UsethisthrChoosesTheDirection) {
       {1, 7, -2, 7, -2},    // the file's values, truncated toward zero, go to the table
   };
   for (const Case& k : cases) {
-    clean();
-    tab::kdp[4001] = 42;
-    tab::kdp[4002] = -7;
+    auto w = clean();
+    Table& tab = w->tab;
+    tab.kdp[4001] = 42;
+    tab.kdp[4002] = -7;
     InFolder f;
     f.file(header(k.use, 2) + group(1, {{0, 30}}, "7.9") + group(2, {{0, 31}}, "-2.5"));
-    test::Capture cap;
-    read_wide();
+    test::Capture cap(w->out);
+    read(*w);
     auto& c = cap.finish();
     std::string t0 = "ninf=1\nnk=0  n=30\nT=" + std::to_string(k.printed0) + "\n";
     std::string t1 = "ninf=1\nnk=0  n=31\nT=" + std::to_string(k.printed1) + "\n";
     EXPECT_NE(c.rep.find(t0), std::string::npos) << "usethisthr=" << k.use;
     EXPECT_NE(c.rep.find(t1), std::string::npos) << "usethisthr=" << k.use;
-    EXPECT_EQ(tab::kdp[4001], k.kdp0) << "usethisthr=" << k.use;
-    EXPECT_EQ(tab::kdp[4002], k.kdp1) << "usethisthr=" << k.use;
+    EXPECT_EQ(tab.kdp[4001], k.kdp0) << "usethisthr=" << k.use;
+    EXPECT_EQ(tab.kdp[4002], k.kdp1) << "usethisthr=" << k.use;
   }
 }
 
 TEST(Wide, ParameterPrintAndStatisticReport) {
-  clean();
+  auto w = clean();
   InFolder f;
   f.file(header(1, 1) + group(1, {{0, 6}, {1, 13}}, "3"));
-  test::Capture cap;
-  read_wide();
+  test::Capture cap(w->out);
+  read(*w);
   auto& c = cap.finish();
   const std::string params =
       "\n\n-------------  wide threshold parameters --------------------\n"
@@ -150,12 +159,13 @@ TEST(Wide, ParameterPrintAndStatisticReport) {
   EXPECT_EQ(c.rep, params);
   EXPECT_EQ(c.con, params);
 
-  wide::thr[0].goodcorr = 1;
-  wide::thr[0].errcorr = 2;
-  wide::thr[0].inerr = 3;
-  wide::thr[0].outerr = 4;
-  test::Capture cap2;
-  wide_stat_report();
+  WideThreshold& t = w->wide.thr.at(0);
+  t.goodcorr = 1;
+  t.errcorr = 2;
+  t.inerr = 3;
+  t.outerr = 4;
+  test::Capture cap2(w->out);
+  wide_stat_report(w->wide, w->out);
   auto& s = cap2.finish();
   const std::string body_head =
       "\n\nstatistic for wide threshold 1\n"
@@ -176,56 +186,57 @@ TEST(Wide, ParameterPrintAndStatisticReport) {
   const std::string close = "****************************************************\n\n";
   EXPECT_EQ(s.rep, open + body_head + "thr position=13\n" + body_tail + close);
   EXPECT_EQ(s.con, open + body_head + body_tail + close);
-  const wide::Threshold& w = wide::thr[0];
-  EXPECT_EQ(w.goodcorr + w.errcorr + w.inerr + w.outerr, 0) << "the report ends with the reset";
+  EXPECT_EQ(t.goodcorr + t.errcorr + t.inerr + t.outerr, 0) << "the report ends with the reset";
 }
 
 TEST(Wide, NegativeCountPrintsOnlyTheFrames) {
-  clean();
+  auto w = clean();
   InFolder f;
   f.file(header(1, -2) + group(1, {{0, 6}}));
-  test::Capture cap;
-  read_wide();
+  test::Capture cap(w->out);
+  read(*w);
   auto& c = cap.finish();
   EXPECT_EQ(c.con,
             "\n\n-------------  wide threshold parameters --------------------\n"
             "wide threshold count=-2\n");
-  test::Capture cap2;
-  wide_stat_report();
+  test::Capture cap2(w->out);
+  wide_stat_report(w->wide, w->out);
   EXPECT_EQ(cap2.finish().rep,
             "\n*****************wide thresholds statistic****************\n"
             "****************************************************\n\n");
 }
 
 TEST(Wide, MissingFileMeansNoWideThresholds) {
-  clean();
+  auto w = clean();
   InFolder f;
   testing::internal::CaptureStderr();
-  check_wide();
+  check(*w);
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("threshold.c"), std::string::npos);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-  EXPECT_FALSE(diag::any_error());
+  EXPECT_TRUE(w->diag.problems.empty());
 
   testing::internal::CaptureStderr();
-  test::Capture cap;
-  read_wide();
+  test::Capture cap(w->out);
+  read(*w);
   auto& c = cap.finish();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(c.con + c.rep, "");
-  EXPECT_EQ(wide::thresholdcount, 0);
+  EXPECT_EQ(w->wide.thresholdcount, 0);
+  EXPECT_TRUE(w->wide.thr.empty());
 }
 
 TEST(Wide, ReadOnlyOnce) {
-  clean();
+  auto w = clean();
   InFolder f;
   f.file(header(1, 1) + group(1, {{0, 6}}));
-  read_quietly();
+  read_quietly(*w);
   f.file(header(1, 2) + group(1, {{0, 6}}) + group(2, {{0, 7}}));
-  test::Capture cap;
-  read_wide();
+  test::Capture cap(w->out);
+  read(*w);
   EXPECT_EQ(cap.finish().con, "");
-  EXPECT_EQ(wide::thresholdcount, 1);
+  EXPECT_EQ(w->wide.thresholdcount, 1);
+  EXPECT_EQ(w->wide.thr.size(), 1u);
 }
 
 std::string many_symbols(int n) {
@@ -241,12 +252,13 @@ std::string many_groups(int n, bool marker_at_limit) {
   return s;
 }
 
-// Eight symbols of branch 0 far apart, with 16 taps to every check branch: 512 elements.
-std::string many_elements() {
-  for (int k = 0; k < 4; ++k) {
+// Eight symbols of branch 0 far apart, with 16 taps to every check branch (set in `code`):
+// 512 elements.
+std::string many_elements(Code& code) {
+  for (size_t k = 0; k < 4; ++k) {
     std::vector<int> d;
     for (int s = 0; s < 16; ++s) d.push_back(s);
-    poly(0, k, d);
+    poly(code, 0, k, d);
   }
   std::vector<std::pair<int, int>> syms;
   for (int j = 1; j <= 8; ++j) syms.push_back({0, 100 * j});
@@ -256,60 +268,62 @@ std::string many_elements() {
 TEST(Wide, CheckRefusesLimitsExceeded) {
   struct Case {
     const char* what;
-    std::string (*text)();
+    std::string (*text)(Code&);
     int line;         // 0: no error expected
     const char* says;
   } cases[] = {
-      {"101 symbols", [] { return many_symbols(101); }, 4, "wide threshold 1 has 101 symbols; at most 100"},
-      {"100 symbols", [] { return many_symbols(100); }, 0, ""},
-      {"branch 4", [] { return header(1, 1) + group(1, {{0, 3}, {4, 3}}); }, 7,
+      {"101 symbols", [](Code&) { return many_symbols(101); }, 4, "wide threshold 1 has 101 symbols; at most 100"},
+      {"100 symbols", [](Code&) { return many_symbols(100); }, 0, ""},
+      {"branch 4", [](Code&) { return header(1, 1) + group(1, {{0, 3}, {4, 3}}); }, 7,
        "wide threshold 1, symbol 2: branch nk=4 is outside 0..3"},
-      {"branch -1", [] { return header(1, 2) + group(1, {}) + group(2, {{-1, 3}}); }, 9,
+      {"branch -1", [](Code&) { return header(1, 2) + group(1, {}) + group(2, {{-1, 3}}); }, 9,
        "wide threshold 2, symbol 1: branch nk=-1 is outside 0..3"},
-      {"4001 thresholds", [] { return many_groups(4001, false); }, 12004, "more than 4000 wide thresholds"},
-      {"4001 announced, marker at 4000", [] { return many_groups(4001, true); }, 0, ""},
+      {"4001 thresholds", [](Code&) { return many_groups(4001, false); }, 12004, "more than 4000 wide thresholds"},
+      {"4001 announced, marker at 4000", [](Code&) { return many_groups(4001, true); }, 0, ""},
       {"512 syndrome elements", many_elements, 4, "wide threshold 1 has more than 500 syndrome elements"},
-      {"T too large for the table", [] { return header(1, 1) + group(1, {}, "3e10"); }, 6,
+      {"T too large for the table", [](Code&) { return header(1, 1) + group(1, {}, "3e10"); }, 6,
        "wide threshold 1: T="},
   };
   for (const Case& k : cases) {
-    clean();
+    auto w = clean();
     InFolder f;
-    f.file(k.text());
-    check_wide();
+    f.file(k.text(w->code));
+    check(*w);
     if (k.line == 0) {
-      EXPECT_FALSE(diag::any_error()) << k.what;
+      EXPECT_FALSE(w->diag.any_error()) << k.what;
     } else {
-      ASSERT_EQ(diag::problems.size(), 1u) << k.what;
-      const diag::Problem& p = diag::problems[0];
+      ASSERT_EQ(w->diag.problems.size(), 1u) << k.what;
+      const Problem& p = w->diag.problems[0];
       EXPECT_TRUE(p.error) << k.what;
       EXPECT_EQ(p.file, "threshold.c") << k.what;
       EXPECT_EQ(p.line, k.line) << k.what;
       EXPECT_NE(p.text.find(k.says), std::string::npos) << k.what << ": " << p.text;
     }
-    EXPECT_EQ(wide::thresholdcount, 0) << k.what << ": the check keeps nothing";
-    EXPECT_EQ(tab::kdp[4001], 0) << k.what;
-    EXPECT_EQ(wide::thr[0].ninf, 0) << k.what;
+    EXPECT_EQ(w->wide.thresholdcount, 0) << k.what << ": the check keeps nothing";
+    EXPECT_TRUE(w->wide.thr.empty()) << k.what;
+    EXPECT_FALSE(w->wide.read_done) << k.what;
+    EXPECT_EQ(w->tab.kdp[4001], 0) << k.what;
   }
 }
 
 TEST(Wide, BundledExampleReadsCleanly) {
-  clean();
+  auto w = clean();
   InFolder f;
   f.file(e2e::slurp(fs::path(KVT_EXAMPLES) / "first-search" / "threshold.c"));
-  check_wide();
-  EXPECT_TRUE(diag::problems.empty());
-  read_quietly();
-  EXPECT_EQ(wide::thresholdcount, 3);
-  EXPECT_EQ(wide::thr[2].ninf, 4);
-  EXPECT_EQ(tab::kdp[4003], 8);
+  check(*w);
+  EXPECT_TRUE(w->diag.problems.empty());
+  read_quietly(*w);
+  EXPECT_EQ(w->wide.thresholdcount, 3);
+  ASSERT_EQ(w->wide.thr.size(), 3u);
+  EXPECT_EQ(w->wide.thr[2].ninf, 4);
+  EXPECT_EQ(w->tab.kdp[4003], 8);
 }
 
 TEST(WideDeathTest, ReadingPastALimitStopsTheRun) {
-  clean();
+  auto w = clean();
   InFolder f;
   f.file(many_symbols(101));
-  EXPECT_EXIT(read_wide(), testing::ExitedWithCode(1), "101 symbols");
+  EXPECT_EXIT(read(*w), testing::ExitedWithCode(1), "101 symbols");
 }
 
 }  // namespace

@@ -1,17 +1,31 @@
 // The block loop of a try, done with less work and the same numbers as the loop written out in
-// channel.cpp and decoder.cpp (which stays as the reference the tests compare against).
+// blocks.cpp and decoder.cpp (which stays as the reference the tests compare against). Its
+// stages live in fast_draws.cpp (the kept draws), fast_plan.cpp (the per-try plan) and
+// fast_loop.cpp (the loop).
 #pragma once
-#include "code/channel.h"
+#include <cstdint>
+
+#include "decoder/try_state.h"
+
+struct Code;
+struct Current;
+struct Out;
+struct Params;
+struct Table;
+namespace plat {
+struct Services;
+}
 
 namespace fast {
 
-// Try start: empties this path's window (and sets newrow = slidelen); md2mark is kept.
-void clear_window();
+// Try start: empties this loop's window and sets win.newrow = slidelen; md2mark is kept.
+void clear_window(Tables& t, Window& win, int32_t slidelen);
 // Blocks 0..ndkdd-1, with every statistic, print and generator state as the reference leaves them.
-chan::TryEnd run_blocks();
+TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const Table& tab,
+                  TryState& ts, const plat::Services& sys, Out& out);
 // For tests: keep the draws of at most `blocks` blocks (draw the rest as they come).
-void limit_kept_draws(int32_t blocks);
-// Writes this path's window into the buffers of state/window.h, for comparison in tests.
-void export_window();
+void limit_kept_draws(Tables& t, int32_t blocks);
+// Writes this loop's window into `win`, for comparison in tests.
+void export_window(const Tables& t, Window& win);
 
 }  // namespace fast

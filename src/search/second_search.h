@@ -2,14 +2,21 @@
 #pragma once
 #include <cstdint>
 
-// Search start with vbdp = 2 and dindp = 1.
-void second_setup();
+struct Out;
+struct Params;
+struct Search;
+struct Second;
+struct Table;
+
+// Search start with vbdp = 2 and dindp = 1, for the iteration `iterseq` of the sequence.
+void second_setup(int32_t iterseq, Table& tab, Second& sec);
 // One step after a try with vbdp = 2; true when the search ends now.
-bool second_search_step();
+bool second_search_step(const Params& par, int32_t itert, Table& tab, Search& srch, Second& sec,
+                        Out& out);
 
 // The window step: records the centre, then leaves the first untried pair of the window
 // around it in kdp; with none left, restores the centre and asks for the final try
 // (dpcode = dpend = 7).
-void window_step();
+void window_step(const Params& par, Table& tab, Search& srch, Second& sec, Out& out);
 // Whether the pair (a, b) counts as tried: stored in the result table, or outside it.
-bool pair_tried(int32_t a, int32_t b);
+bool pair_tried(const Second& sec, int32_t a, int32_t b);

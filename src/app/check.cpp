@@ -1,0 +1,215 @@
+// The start-up checks of the values read, and kvt5151 --check.
+#include "app/check.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "app/startup.h"
+#include "code/table.h"
+#include "code/window.h"
+#include "decoder/decoder.h"
+
+namespace {
+
+constexpr const char* kParamFile = "KVT5151d.c";
+
+// The allowed range of an item, from the parameter table.
+int32_t lo_of(const char* name) { return param_row(name)->lo; }
+int32_t hi_of(const char* name) { return param_row(name)->hi; }
+
+// The decoder places as the first pass start will bound them.
+std::array<int32_t, lim::kDecp> bounded_places(const Run& r) {
+  std::array<int32_t, lim::kDecp> b = r.par.decp;
+  bound_decp_gaps(b.data(), r.code.codelen, r.par.md2l);
+  return b;
+}
+
+}  // namespace
+
+void check_params(Run& r) {
+  const Params& par = r.par;
+  const ParamLines& at = r.lines;
+  Diag& diag = r.diag;
+  const char* f = at.file.c_str();
+  const int32_t itm = par.itertmax;
+  const int32_t it_lo = lo_of("itert"), it_hi = hi_of("itert");
+
+  if (itm < it_lo || itm > it_hi)
+    diag.error(f, at.line("itert"),
+               "itert=%d is outside %d..%d (the iteration tables hold %d iterations)", itm, it_lo,
+               it_hi, lim::kMaxItert);
+  // minmpd becomes itert at the start of a walk and of every random variant.
+  const bool walks = par.dindp > 0 && ((par.totsee == 1 && par.vbdp == 1) || par.longv > 0);
+  const int32_t mp_lo = lo_of("minmpd"), mp_hi = hi_of("minmpd");
+  if (walks && (par.minmpd < mp_lo || par.minmpd > mp_hi))
+    diag.error(f, at.line("minmpd"),
+               "minmpd=%d is outside %d..%d (it becomes itert; the iteration tables hold %d "
+               "iterations)",
+               par.minmpd, mp_lo, mp_hi, lim::kMaxItert);
+  // A walk runs itert from minmpd up to the value read; one that starts above it would decide
+  // with more iterations than the window and the tables are checked for.
+  else if (walks && itm >= it_lo && itm <= it_hi && par.minmpd > itm)
+    diag.error(f, at.line("minmpd"),
+               "minmpd=%d is above itert=%d (with dindp=%d, totsee=%d, longv=%d the run walks "
+               "itert from minmpd up to itert)",
+               par.minmpd, itm, par.dindp, par.totsee, par.longv);
+  // The per-iteration second search runs one search per iteration from 1 up to itert, and
+  // starts at 1 whatever itert is; with itert below 1 it would decide with more iterations
+  // than the window and the threshold table were checked for.
+  if (par.per_iteration() && itm == 0)
+    diag.error(f, at.line("itert"),
+               "itert=%d with the per-iteration second search (dindp=1, vbdp=2) is below 1 (its "
+               "searches run iterations 1..itert)",
+               itm);
+  if (par.bnd1 < lo_of("bnd1"))
+    diag.error(f, at.line("bnd1"),
+               "bnd1=%d is below %d (allowed: %d or more; it is the first information branch of "
+               "group 1 of the threshold table)",
+               par.bnd1, lo_of("bnd1"), lo_of("bnd1"));
+  const int32_t used = std::clamp(itm, 0, lim::kDecp);
+  for (int w = 0; w < used; ++w)
+    if (par.decp[static_cast<size_t>(w)] < lo_of("decp"))
+      diag.error(f, at.decp[static_cast<size_t>(w)],
+                 "decp[%d]=%d is below 0 (iteration %d would decide a block not yet received)", w,
+                 par.decp[static_cast<size_t>(w)], w);
+  // The pass start bounds the gaps between decoder places by G = codelen + md2l + 2; with G
+  // below 1 every later place is pulled down, possibly below 0.
+  if (itm > 0) {
+    const std::array<int32_t, lim::kDecp> bounded = bounded_places(r);
+    for (int w = 0; w < used; ++w) {
+      const auto uw = static_cast<size_t>(w);
+      if (par.decp[uw] >= 0 && bounded[uw] < 0) {
+        diag.error(f, at.line("md2l"),
+                   "md2l=%d makes the gap bound of the decoder places codelen + md2l + 2 = %lld, "
+                   "which lowers decp[%d] to %d (below 0: iteration %d would decide a block not "
+                   "yet received)",
+                   par.md2l, static_cast<long long>(int64_t{r.code.codelen} + par.md2l + 2), w,
+                   bounded[uw], w);
+        break;
+      }
+    }
+  }
+  // The decoder reads kind 5 of the threshold table at 1 + W + 100 Y + 5 ndlt.
+  if (itm > 0) {
+    const long long lo = 1 + 5LL * par.ndlt;
+    const long long hi = 1 + (itm - 1LL) + 100 + 5LL * par.ndlt;
+    if (lo < 1 || hi > lim::kKdpPos)
+      diag.error(f, at.line("ndlt"),
+                 "ndlt=%d puts the decoder's threshold entries at %lld..%lld, outside 1..%d "
+                 "(allowed ndlt: 0..%lld with itert=%d)",
+                 par.ndlt, lo, hi, lim::kKdpPos, (lim::kKdpPos - 1 - (itm - 1LL) - 100) / 5, itm);
+  }
+  if (par.dindp == 1 && (par.vbdp < lo_of("vbdp") || par.vbdp > hi_of("vbdp")))
+    diag.error(f, at.line("vbdp"),
+               "vbdp=%d with dindp=1 is outside %d..%d (no search variant would end the tries: "
+               "the search would never end)",
+               par.vbdp, lo_of("vbdp"), hi_of("vbdp"));
+}
+
+void check_window(Run& r) {
+  const Params& par = r.par;
+  // Every itert a search can start with: the value read, the walk from minmpd (totsee and the
+  // random variants) and the per-iteration sequence from 1.
+  const int32_t top = par.itertmax;
+  if (top < 0 || top > lim::kMaxItert) return;  // refused by the parameter checks
+  int32_t low = top;
+  if (par.dindp > 0 && ((par.totsee == 1 && par.vbdp == 1) || par.longv > 0))
+    low = std::min(low, par.minmpd);
+  if (par.per_iteration()) low = std::min(low, 1);
+  if (par.totsee == 1 && r.now.itert < low) low = r.now.itert;
+  low = std::max(low, 0);
+
+  Current c = r.now;
+  c.decp = bounded_places(r);
+  const int64_t far = farthest_read(c.decp.data(), top, longest_delay(r.code, par));
+  for (int32_t it = low; it <= top; ++it) {
+    const int64_t slide = slide_for(c, it, r.code.codelen);
+    if (slide < 0 || slide > lim::kMaxSlide) {
+      r.diag.error(kParamFile, r.lines.decp[static_cast<size_t>(std::max(it - 1, 0))],
+                   "slide length %lld (2*(34102-codelen) - decp[%d] with codelen=%d) is outside "
+                   "0..%d",
+                   static_cast<long long>(slide), it - 1, r.code.codelen, lim::kMaxSlide);
+      return;
+    }
+    if (slide + far > lim::kLastRow) {
+      r.diag.error(kParamFile, r.lines.line("itert"),
+                   "the decoder reads %lld rows behind the newest block, past the window of %d "
+                   "rows (slide length %lld at itert=%d)",
+                   static_cast<long long>(far), lim::kLastRow + 1, static_cast<long long>(slide),
+                   it);
+      return;
+    }
+  }
+}
+
+namespace {
+
+// What the run would do, in a few lines.
+void print_summary(const Run& r) {
+  const Params& par = r.par;
+  const bool search = par.dindp == 1;
+  const bool variants = par.dindp > 0 && par.longv > 0;
+  const bool walk = par.walks_from_minmpd();
+  std::printf("mode: ");
+  if (par.dindp <= 0) std::printf("plain simulation (one try per pass)");
+  else if (!search) std::printf("single tries (dindp > 1: no search variant)");
+  else if (par.vbdp == 1) std::printf("first search");
+  else std::printf("second search, per-iteration mode (one search per itert 1..%d)", par.itertmax);
+  if (walk) std::printf(", itert walking up from minmpd");
+  if (variants) std::printf(", %d random variants of the threshold table", par.longv);
+  if (par.jcheck > 0) std::printf(", polynomial adaptation");
+  std::printf("\n");
+
+  if (variants) {
+    std::printf("channel rates: nan=%d for every pass (the variants never lower it)\n", par.nan);
+  } else if (par.ndlan <= 0) {
+    std::printf("channel rates: nan=%d repeated until a pass leaves no error or a key stop\n", par.nan);
+  } else {
+    std::printf("channel rates (nan, thousandths): %d", par.nan);
+    int n = 1;
+    for (int64_t v = int64_t{par.nan} - par.ndlan; v >= par.nlan && n < 40; v -= par.ndlan, ++n)
+      std::printf(" %lld", static_cast<long long>(v));
+    std::printf("%s; the sweep ends early after a pass without errors\n", n == 40 ? " ..." : "");
+  }
+
+  int32_t first = par.itertmax;
+  if (par.vbdp == 2 && search) first = 1;
+  else if (walk) first = par.minmpd;
+  if (first == par.itertmax) std::printf("itert: %d\n", first);
+  else std::printf("itert: %d up to %d\n", first, par.itertmax);
+  std::printf("blocks per try: %d\n", par.ndkdd);
+
+  if (!search) return;
+  if (par.vbdp == 2) {
+    std::printf("searched: entries k and k+100, then the pairs (k, k+200), for each iteration k\n");
+    return;
+  }
+  // The entries the first search may change, under the itert of its first search.
+  int count = 0;
+  for (int32_t i = 0; i < lim::kKdpPos; ++i) count += active(r.tab, par, first, i) ? 1 : 0;
+  std::printf("active threshold positions at itert=%d: %d", first, count);
+  int shown = 0;
+  for (int32_t i = 0; i < lim::kKdpPos && shown < 30; ++i)
+    if (active(r.tab, par, first, i)) std::printf("%s%d", shown++ == 0 ? ": " : " ", i);
+  std::printf("%s\n", count > shown ? " ..." : "");
+}
+
+}  // namespace
+
+int check_main(Run& r) {
+  r.diag.echo_warnings = false;
+  in::Source pf, cf;
+  if (!load_inputs(pf, cf)) return 1;
+  read_and_check(r, pf, cf);
+  r.out.discard();
+  r.diag.print(true);
+  if (r.diag.any_error()) {
+    std::printf("the run would be refused: %zu problem(s)\n", r.diag.error_count());
+    return 1;
+  }
+  print_summary(r);
+  std::printf("the run can start\n");
+  return 0;
+}

@@ -1,0 +1,307 @@
+// The run driver: a loop over passes (channel rates, or itert steps, or random variants), in
+// each a loop over searches, in each a loop over tries. The decisions between them are the
+// named tests below; each says what comes next. Only the driver moves itert, nan, the decoder
+// places in force and the slide length (Current), and only it writes its counters.
+#include "app/driver.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/startup.h"
+#include "code/code_desc.h"
+#include "code/table.h"
+#include "code/window.h"
+#include "decoder/blocks.h"
+#include "io/keyboard.h"
+#include "report/end_report.h"
+#include "search/adapt.h"
+#include "search/first_search.h"
+#include "search/second_search.h"
+#include "search/try_result.h"
+#include "search/try_start.h"
+
+namespace {
+
+int clock_s(const Run& r) { return static_cast<int>(plat::seconds(r.sys)); }
+
+// A key stop, after a try (-3) or inside the decoder (-4): the search and the run end.
+void set_key_stop(Run& r, int32_t sflag) {
+  r.run.seqflag = 99;
+  r.srch.finreq = 9;
+  r.run.stopflag = sflag;
+  r.run.endmark = 889911;
+}
+
+// A report that cannot be written ends the run at once: hours of simulation into a full disk
+// would only look like success.
+void check_output(Run& r) {
+  if (r.out.failed_file() == nullptr) return;
+  r.out.status.end();
+  r.out.close_all();  // names every file that failed
+  plat::terminal_end();
+  std::fprintf(stderr, "kvt5151: the run stops because its output cannot be written\n");
+  std::exit(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Starts
+
+void pass_start(Run& r) {
+  Out& out = r.out;
+  Current& now = r.now;
+  out.rep("\n =====repeat=======\n==========    limit search=%d   ============\n========", r.par.longv);
+  out.rep("\n ========repeat=======repeat===============================");
+  out.rep("\n ====repeat========\n==========    curr  nan=%d   ============\n========", now.nan);
+  out.rep("\n ======================================================");
+  out.both(" \n  time is       %d s    ", clock_s(r));
+  out.rep(" \n  kmsh=%d   ", r.code.codedist);
+  bound_decp_gaps(now.decp.data(), r.code.codelen, r.par.md2l);
+  r.srch.nlast = 0;
+  out.rep(" \n  1-st decoder  npdcr[0]=%d  npdcr[1]=%d    npdcr[2]=%d         ", now.place(-1),
+          now.decp[0], now.decp[1]);
+  out.both(" \n  slide length is       %d bits    ", 68100 - now.place(now.itert - 1));
+  out.both("\n ");
+  out.both("\n *************************************************** ");
+  out.both("\n din prog par from dinprg4d.c  ");
+  out.both("\n --------------------------------------------- ");
+  out.twin("\n ============== ",        // console
+           "\n =====================");  // report
+  out.rep("\n ===========---    inmst=%d   ----=====start place  for optimization ====", r.srch.inm);
+  out.rep("\n ===========--- nstep=%d  --ширина динамического поиска--=========", r.tab.nstep);
+  pass_reset(r.par, r.tab);
+  out.both("\n kdp ");
+}
+
+void search_start(Run& r) {
+  Out& out = r.out;
+  Current& now = r.now;
+  const Params& par = r.par;
+  Search& srch = r.srch;
+  // The slide length follows the itert of the search before, as the design's order has it.
+  const int64_t slide = slide_for(now, now.itert, r.code.codelen);
+  now.slidelen = static_cast<int32_t>(std::clamp<int64_t>(slide, INT32_MIN, INT32_MAX));
+  out.both(" \n  slide length is       %d bits    ", now.slidelen);
+
+  srch.sst = 6680000;
+  srch.nmark = srch.inm;
+  srch.kdpbest = 0;
+  srch.ntstep = 1;
+  srch.nfst = 0;
+  srch.nph = 0;
+  srch.nnmb = 0;
+  srch.dpend = -3;
+  r.sec.dpcode = -51;
+  r.sec.sstc = -567;
+  r.sec.sstcflag = 0;
+  srch.ntry = 0;
+  r.run.seqflag = -678;
+  if (par.per_iteration()) srch.inm = r.run.iterseq - 1;
+  r.tab.kdpsw[static_cast<size_t>(srch.inm + 1)] = 3;
+
+  out.twin("\n ----------  nstep=%d ------------- ",                // console
+           "\n ------------- nstep=%d  ----------", r.tab.nstep);  // report
+  out.twin("\n ----------  start kdp=%d ------------- ",
+           "\n ------------- start kdp=%d  ----------", srch.inm);
+  out.twin("\n ============================= ",
+           "\n ========================== ");
+  out.both("\n   din prog work  start ");
+  out.both("\n new decp= ");
+  for (int k = 0; k < lim::kDecp; ++k) {
+    if (k % 5 == 4) out.both("\n");
+    out.both("%d ", now.decp[static_cast<size_t>(k)]);
+  }
+  r.code.jcount = {};
+  if (par.per_iteration()) {
+    now.itert = r.run.iterseq;
+    second_setup(r.run.iterseq, r.tab, r.sec);
+  } else if (par.totsee == 0 && (par.dindp == 0 || par.vbdp == 1 || par.vbdp == 3)) {
+    now.itert = par.itertmax;
+  }
+  r.ts.prtcnt = 0;
+  build_jbform(now.itert, now.decp.data(), r.code, out);
+
+  // Start-up refused every configuration that could leave the window; this guards the rest.
+  const int64_t far = farthest_read(now.decp.data(), now.itert, longest_delay(r.code, par));
+  if (slide < 0 || slide > lim::kMaxSlide || slide + far > lim::kLastRow)
+    fatal(out,
+          "slide length %lld with rows read up to %lld behind the newest does not fit the "
+          "window of %d rows (itert=%d)",
+          static_cast<long long>(slide), static_cast<long long>(far), lim::kLastRow + 1, now.itert);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tests
+
+// After a try that ran all its blocks: whether the search makes another try.
+bool another_try(Run& r) {
+  const Params& par = r.par;
+  Out& out = r.out;
+  try_result(par, r.now.itert, r.ts.stats, r.tab, r.srch, out);
+  if (kbd::stop_requested(r.sys, out, kbd::Site::end_of_try)) {
+    set_key_stop(r, -3);
+    out.rep("\n I go to end");
+    out.both("\n =============== \n ===== I go to end===== \n =======================");
+    if (par.vbdp == 1 || par.vbdp == 2) return false;
+  }
+  try_result_startsum(par, r.srch);
+  if (par.vbdp == 1 && par.dindp == 1 && r.srch.dpend < 0)
+    first_search_step(par, r.now, r.ts.stats, r.run.variantno, r.tab, r.srch, out);
+  if (par.jcheck > 0) adapt_polynomials(par, r.tab, r.code);
+  if (par.vbdp == 2 && second_search_step(par, r.now.itert, r.tab, r.srch, r.sec, out)) return false;
+  if (r.srch.dpend < 0 && par.dindp == 1) return true;
+  if (r.sec.dpcode > 0 && par.vbdp == 2) return true;
+  out.twin("\n -------------======quick========----------",   // console
+           "\n -------------=======quick=======----------");  // report
+  out.twin(" \n  time is       %d s    ", "\n  time is       %d s    ", clock_s(r));
+  out.rep("\n =======quick2=========");
+  return false;
+}
+
+enum class AfterSearch {
+  next_search,      // Test B: the next iteration of the sequence, in the same pass
+  more_iterations,  // Test A: the same rate again with one more iteration
+  pass_end,
+};
+
+// The end of a search: the report's stages with the driver's two tests between them.
+AfterSearch search_end(Run& r) {
+  const Params& par = r.par;
+  Current& now = r.now;
+  Counters& run = r.run;
+  Out& out = r.out;
+  const int32_t err = r.ts.stats.last_errors(now.itert);
+  r.rates = derive_rates(par, now, r.ts.stats);
+  report_head(now, r.rates, run.besterr, err, out);
+  // A random variant that beats the best so far is named; besterr itself moves at the pass end.
+  const bool variant_at_full = par.dindp > 0 && par.longv > 0 && now.itert == par.itertmax;
+  run.resprint = results_due(par, now.itert, run.besterr, err, run.resprint);
+  if (variant_at_full && run.resprint) report_best(run.variantno, err, r.rates, out);
+  check_output(r);
+
+  if (run.stopflag >= 0 && now.itert < par.itertmax && !par.per_iteration()) {
+    now.itert += 1;  // Test A
+    return AfterSearch::more_iterations;
+  }
+  report_results(par, now, r.code, r.tab, r.ts.stats, r.srch.inm, r.rates,
+                 run.stopflag >= 0 && now.itert >= par.itertmax, run.resprint, r.wide, out);
+  if (!run.resprint) return AfterSearch::pass_end;
+  report_stage3(out);
+  if (run.seqflag <= 0 && par.per_iteration() && run.iterseq < par.itertmax) {
+    run.iterseq += 1;  // Test B
+    now.itert = run.iterseq;
+    return AfterSearch::next_search;
+  }
+  final_print(now, r.tab, r.ts.stats, r.rates, out);
+  return AfterSearch::pass_end;
+}
+
+// The end of a pass: another random variant, the next channel rate, or the end of the run.
+bool another_pass(Run& r) {
+  const Params& par = r.par;
+  Current& now = r.now;
+  Counters& run = r.run;
+  Out& out = r.out;
+  const int32_t e = r.ts.stats.last_errors(now.itert);
+  out.rep("\n -------------==============----------");
+  out.twin(" \n  time is       %d s    ", "\n  time is       %d s    ", clock_s(r));
+  out.twin("\n   Current time: %.19s\n", "\n   Current time: %.19s\n", r.sys.calendar().c_str());
+  out.rep("\n ================");
+  check_output(r);
+  if (par.dindp > 0) {
+    if (run.besterr > e && par.longv > 0) {
+      run.besterr = e;
+      out.rep("\n -=-=-=-=======================================  ");
+      out.rep("\n -=-=-=-   last  best result -  N=%d  errN=%d ----p_dec=%f -------============",
+              run.variantno, e, static_cast<double>(r.rates.p_dec));
+      out.rep("\n -=-=-=-=======================================  ");
+    }
+    if (par.longv > 0) {
+      random_variant(par, r.tab, r.ts.gens, r.srch);
+      if (run.endmark == 889911) return false;
+      if (run.variantno >= par.longv) return false;
+      now.itert = par.minmpd;
+      run.variantno += 1;
+      return true;
+    }
+  }
+  // Rate step.
+  now.nan -= par.ndlan;
+  out.rep("\n xx -  nan=%d ", now.nan);
+  return e != 0 && run.stopflag >= 0 && now.nan >= par.nlan;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The loops
+
+// Tries until the search ends, by its own decision, early or by a key stop.
+void run_tries(Run& r) {
+  do {
+    r.out.status.try_begin(r.now.nan);
+    if (one_try(r) != TryEnd::done) return;
+  } while (another_try(r));
+}
+
+void run_passes(Run& r) {
+  for (;;) {
+    pass_start(r);
+    AfterSearch next;
+    do {
+      search_start(r);
+      run_tries(r);
+      next = search_end(r);
+    } while (next == AfterSearch::next_search);
+    if (next == AfterSearch::more_iterations) continue;
+    if (!another_pass(r)) return;
+  }
+}
+
+void run_end(Run& r) {
+  Out& out = r.out;
+  out.rep(" \n --++++---  nan=%d ", r.now.nan);
+  out.both("\n -------------==============----------");
+  out.twin(" \n  time is       %d s    ", "\n  time is       %d s    ", clock_s(r));
+  out.twin("\n   Current time: %.19s\n", "\n  Current time: %.19s\n", r.sys.calendar().c_str());
+  out.both("\n ================");
+  out.rep("\n ========main22========");
+}
+
+}  // namespace
+
+bool results_due(const Params& par, int32_t itert, int32_t besterr, int32_t err, bool before) {
+  if (par.dindp > 0 && par.longv > 0 && itert == par.itertmax) return besterr > err;
+  return before;
+}
+
+TryEnd one_try(Run& r) {
+  r.run.stopflag = 99;
+  try_start(r.par, r.now, r.code, r.srch, r.sec, r.tab, r.wide, r.ts, r.sys, r.out, r.loop);
+  const TryEnd end = decode_blocks(r.par, r.now, r.code, r.tab, r.ts, r.sys, r.out, r.loop);
+  if (end == TryEnd::keystop) set_key_stop(r, -4);
+  return end;
+}
+
+int run_main(Run& r) {
+  in::Source pf, cf;
+  if (!load_inputs(pf, cf)) return 1;
+  // Start-up text is held until the inputs are known to be sound, so a refused run leaves the
+  // previous run's reports as they were.
+  read_and_check(r, pf, cf);
+  if (r.diag.any_error()) {
+    r.out.discard();
+    r.diag.print(false);
+    std::fprintf(stderr, "kvt5151: run refused; no output file was written\n");
+    return 1;
+  }
+  plat::terminal_begin();
+  r.out.release();
+  r.out.status.begin();
+  run_passes(r);
+  r.out.status.end();
+  run_end(r);
+  const bool ok = r.out.close_all();
+  plat::terminal_end();
+  return ok ? 0 : 1;
+}

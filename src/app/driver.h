@@ -1,0 +1,15 @@
+// The run driver: start-up, the loops of passes, searches and tries, and the closing steps.
+#pragma once
+#include "app/run.h"
+
+// One whole run in the current folder; returns the exit status.
+int run_main(Run& r);
+
+// One try as the driver makes it: the try start (stopflag = 99, head lines, resets), then the
+// blocks through the run's loop.
+TryEnd one_try(Run& r);
+
+// The end of a search prints its results block when this says so. In the random-variant search
+// at full iteration count only a try that beats the best so far (besterr) earns it; elsewhere
+// the decision of the search before stands.
+bool results_due(const Params& par, int32_t itert, int32_t besterr, int32_t err, bool before);

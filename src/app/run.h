@@ -1,0 +1,44 @@
+// One run as values: every group of state, by when it is reset.
+#pragma once
+#include <cstdint>
+
+#include "code/code_desc.h"
+#include "code/table.h"
+#include "code/wide.h"
+#include "decoder/try_state.h"
+#include "io/diag.h"
+#include "io/out.h"
+#include "io/params.h"
+#include "io/platform.h"
+#include "report/end_report.h"
+#include "search/search_state.h"
+
+// The driver's own counters and flags.
+struct Counters {
+  int32_t iterseq = 0;         // itert of the current search in the per-iteration mode
+  int32_t variantno = 0;       // random variants of the threshold table completed
+  int32_t besterr = 10000000;  // best error count after the last iteration over the variants
+  int32_t stopflag = 0;        // 99 at every try start; -3 / -4 after a key stop
+  int32_t seqflag = 0;         // -678 at every search start; 99 after a key stop
+  int32_t endmark = -457;      // 889911 after a key stop
+  bool resprint = true;        // false: the end of the search skips the results block
+};
+
+struct Run {
+  plat::Services sys = plat::real_services();
+  Loop loop = Loop::fast;
+  Out out;
+  Diag diag;
+
+  Params par;       // const after start-up
+  ParamLines lines; // where the items were read, for messages
+  Code code;        // the code; its tap counts change by the adaptation between tries
+  Table tab;        // the threshold table
+  Wide wide;        // the wide thresholds, read at the first try
+  Current now;      // itert, nan, decp and slide length in force: the driver's
+  Search srch;      // the coordinate walk
+  Second sec;       // the second variant's window
+  TryState ts;      // everything a try writes
+  Counters run;     // the driver's counters
+  Rates rates;      // of the search just ended
+};

@@ -1,0 +1,66 @@
+// Start-up: the input files read in their order with their echo held in memory, the start
+// state derived from them, then every check of what was read.
+#include "app/startup.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "app/check.h"
+#include "code/code_desc.h"
+#include "code/table.h"
+#include "code/wide.h"
+
+namespace {
+
+constexpr const char* kParamFile = "KVT5151d.c";
+constexpr const char* kControlFile = "KVT5151pd.c";
+
+void start_up(Run& r, in::Source& pf, in::Source& cf) {
+  Out& out = r.out;
+  out.twin("\n ==============     start  KVT5151  ===========================",
+           "\n ===========          start  KVT5151  ============================");
+  out.twin("\n   Current time: %.19s\n", "\n   Current time: %.19s\n", r.sys.calendar().c_str());
+  out.twin("\n convolution MTD erasures\n  with 2 tipes of DP  last corr - 01.10.18 ",
+           "\n convolution MTD erasures\n  with 2 tipes of DP  last corr -   01/10/18 ");
+  pf.diag = &r.diag;
+  cf.diag = &r.diag;
+  read_params(pf, r.par, r.lines, out);
+  r.now = start_of_run(r.par);
+  r.ts.gens.kst1 = r.par.kst1;
+  read_code(pf, r.par, r.code, out);
+  read_search_control(cf, r.par, r.code, r.tab, out);
+  r.srch.inm = r.tab.inmst;
+  prepare_start_state(r.par, r.now.nan, r.code, r.tab, out);
+  // The per-iteration mode starts its sequence at iteration 1: entry 0 lies outside the tables.
+  if (r.par.per_iteration()) r.run.iterseq = 1;
+}
+
+}  // namespace
+
+bool load_inputs(in::Source& pf, in::Source& cf) {
+  for (auto [src, name] : {std::pair{&pf, kParamFile}, std::pair{&cf, kControlFile}}) {
+    if (!in::load(*src, name)) {
+      std::fprintf(stderr, "kvt5151: cannot read input file \"%s\": %s\n", name, std::strerror(errno));
+      return false;
+    }
+  }
+  return true;
+}
+
+void read_and_check(Run& r, in::Source& pf, in::Source& cf) {
+  r.out.hold();
+  start_up(r, pf, cf);
+  check_params(r);
+  check_window(r);
+  check_wide(r.par, r.code, r.tab, r.diag);
+}
+
+bool start_up_checked(Run& r) {
+  in::Source pf, cf;
+  if (!load_inputs(pf, cf)) return false;
+  read_and_check(r, pf, cf);
+  r.out.discard();
+  return !r.diag.any_error();
+}

@@ -1,0 +1,522 @@
+// The block loop of a try with far less work per block than the written-out loop, and the same
+// numbers. What it saves:
+//
+// - noisegen restarts from kst at every try, so every try draws the same values. The draws of
+//   each block are made once per run and kept (fast_draws.cpp); a block's erasures are then one
+//   comparison of its eight draws with nan. The generators' states after the try are set at the
+//   end: noisegen from a kept checkpoint, auxgen by jumping over its 12 steps per block.
+// - A window row is one state word (erasure flags, difference registers, and the marks below)
+//   and one word with a 16-bit lane per check, kept in the same rows as the window of the
+//   written-out loop and shifted the same way, so leftovers behave alike.
+// - Besides its count of erasures, a check keeps the XOR of the tap numbers of its erased
+//   information symbols. When its count falls to one erasure that is not its own, that XOR names
+//   the symbol, which is marked as decidable through the check's branch and put on the list of
+//   its row's next pass. A decision is then one test of the symbol's marks: the least count of
+//   the checks it may use is 1 exactly when one of them is such a check, as every check of an
+//   erased symbol counts it. Rows without a marked symbol get no branch steps at all.
+// - Checks of blocks that have not arrived yet collect their counts ahead, in a ring: an erasure
+//   adds itself to every later check that will cover it, and a resolution takes itself away from
+//   checks formed and not yet formed alike. The newest row's checks are then one addition.
+// - A row's contribution to a per-iteration statistic changes only at events (its forming, a
+//   resolution in it, a check of it losing an erasure). Each change is kept by the first pass of
+//   the row that sees it; the tables are summed from these when they are read, so no row needs a
+//   visit at every iteration. Only the last two iterations, whose error counts the error lines and
+//   the stop test read as they go, look at their row in every block.
+//
+// The tap groups, send lists and pass order that this needs are worked out once per try
+// (fast_plan.cpp). Reads what the written-out loop reads; writes the statistics, the error ring,
+// md2mark, newrow, the generators, kbpoll, md2cnt and prtcnt of the try state.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "code/code_desc.h"
+#include "decoder/blocks.h"
+#include "decoder/decoder.h"
+#include "decoder/errlog.h"
+#include "decoder/fast.h"
+#include "decoder/fast_internal.h"
+#include "io/diag.h"
+#include "io/out.h"
+#include "io/params.h"
+#include "io/platform.h"
+
+namespace fast {
+namespace {
+
+using std::size_t;
+
+// What the steps of a try reach, gathered once so that each step holds one pointer to it. The
+// members are references, which the stores to the rows' words cannot change, so the compiler
+// keeps them in registers.
+struct Try {
+  Pages& pg;
+  Stats& stats;
+  const Params& par;
+  int32_t codelen;
+  TryState& ts;
+  Window& win;
+  const plat::Services& sys;
+  Out& out;
+};
+
+// The current block as marks need it, copied once: the stores to the window's state words could
+// otherwise change these fields as far as the compiler knows, and it would read them anew.
+struct Here {
+  int32_t b, nr, dmax;
+  uint32_t mask;
+};
+inline Here here(const Pages& pg) {
+  return {pg.rows.cur_b, pg.rows.cur_nr, pg.plan.dmax, pg.plan.due_mask};
+}
+
+// Symbol of row r (a = r - h.nr blocks old) may be decidable from the pass after (a, w - 1).
+inline void schedule(Pages& pg, int32_t r, int w, Here h) {
+  const Plan& P = pg.plan;
+  const int32_t a = r - h.nr;
+  if (a > h.dmax) return;
+  int32_t W, wait;
+  const Next& n = P.next_at[size_t(a)];
+  if (n.tie) {
+    // A pass in this very block: the iterations before w have gone by.
+    const int32_t p = pass_from(P, a, w);
+    if (p >= P.itert) return;
+    W = P.w_at[size_t(p)];
+    wait = P.d_at[size_t(p)] - a;
+  } else {
+    if (n.none) return;
+    W = n.W;
+    wait = n.wait;
+  }
+  const uint32_t slot = (uint32_t(h.b) + uint32_t(wait)) & h.mask;
+  pg.rows.due[slot][size_t(W >> 6)] |= uint64_t{1} << (W & 63);
+}
+
+// Erasure flags e (bits 0..3) spread to 16-bit lanes.
+constexpr std::array<uint64_t, 16> spread = [] {
+  std::array<uint64_t, 16> t{};
+  for (size_t e = 0; e < 16; ++e)
+    for (size_t i = 0; i < 4; ++i)
+      if (e >> i & 1) t[e] |= uint64_t{1} << (16 * i);
+  return t;
+}();
+
+// Bit i: nibble i of v is not 0.
+inline uint32_t nibbles(uint32_t v) {
+  v |= v >> 1;
+  v |= v >> 2;
+  return ((v & 0x1111u) * 0x1248u) >> 12 & 15u;
+}
+
+inline int32_t count_sum(uint64_t y) { return int32_t(((y & kCount) * kLaneOnes) >> 48); }
+
+// Top bit of every lane (among those with their top bit in `lanes`) that holds one erasure, not
+// its own: a count of 1 and no flag.
+inline uint64_t alone_lanes(uint64_t y, uint64_t lanes) {
+  // c is 0 exactly in lanes whose count is 1; adding 0x7FFF sets a lane's top bit unless c is 0,
+  // and counts stay below 256, so nothing carries into the next lane.
+  const uint64_t c = (y & kCount) ^ kLaneOnes;
+  return ~(c + ~kLaneHigh) & ~y & lanes;
+}
+// The lanes of check row r with their top bit in t hold one erasure, not their own: the XOR of
+// tap numbers names that symbol, which is marked as decidable through the lane's branch and
+// scheduled for its next pass after iteration w - 1.
+inline void mark_alone(Pages& pg, int32_t r, uint64_t y, uint64_t t, int w, Here h) {
+  Rows& R = pg.rows;
+  const Plan& P = pg.plan;
+  while (t != 0) {
+    const int j = __builtin_ctzll(t) >> 4;
+    t &= t - 1;
+    const auto id = size_t(y >> (16 * j + kIdShift) & 63);
+    const int32_t row = r + P.tap_delay[size_t(j)][id];
+    // A symbol past the window is never decided again.
+    if (row > lim::kLastRow) continue;
+    R.st[size_t(row)] |= 1u << (kAlone + 4 * P.tap_branch[size_t(j)][id] + j);
+    schedule(pg, row, w, h);
+  }
+}
+
+// Error of branch i at an iteration that prints error lines.
+inline void count_error(const Try& c, int W, int i) {
+  Stats& stats = c.stats;
+  const size_t w3 = Stats::slot(W);
+  ++stats.mc4[w3];
+  ++stats.mcline[w3][size_t(i)];
+  ++stats.errspec[size_t(W + 1)][0];
+  log_outcome(c.par, c.pg.plan.itert, c.codelen, stats, W, i, 1, c.out);
+}
+
+// Resolves symbol i of row x at iteration W.
+void resolve(Pages& pg, int W, int32_t x, int i) {
+  Rows& R = pg.rows;
+  const Plan& P = pg.plan;
+  const uint32_t s = R.st[size_t(x)];
+  R.st[size_t(x)] = (s ^ 0x11u << i) & ~(15u << (kAlone + 4 * i));
+  ++R.resolved[size_t(W)][size_t(i)][s >> (4 + i) & 1];
+  const size_t base = groups_of(W, i);
+  // Checks left with one erasure are rare next to the others: note them, then mark them.
+  int32_t alone_row[kPerStep];  // left uninitialised: only the first n_alone are read
+  uint64_t alone_top[kPerStep];
+  uint32_t n_alone = 0;
+  for (size_t k = base; k < base + P.n_formed; ++k) {
+    const Group& g = P.formed[k];
+    const int32_t row = x - g.off;
+    const uint64_t y = (R.sy[size_t(row)] - g.add) ^ g.ids;
+    R.sy[size_t(row)] = y;
+    const uint64_t t = alone_lanes(y, g.lanes);
+    alone_row[n_alone] = row;
+    alone_top[n_alone] = t;
+    n_alone += t != 0 ? 1 : 0;
+  }
+  const Here h = here(pg);
+  for (uint32_t k = 0; k < n_alone; ++k)
+    mark_alone(pg, alone_row[k], R.sy[size_t(alone_row[k])], alone_top[k], W + 1, h);
+  const uint32_t fut_mask = P.fut_mask;
+  for (size_t k = base; k < base + P.n_ahead; ++k) {
+    uint64_t& y = R.fut[(uint32_t(R.cur_b) + uint32_t(P.ahead[k].off)) & fut_mask];
+    y = (y - P.ahead[k].add) ^ P.ahead[k].ids;
+  }
+}
+
+// Branch steps of iteration W on its decoding row. Symbols without a usable mark stay as they
+// are; a marked one that this iteration may not decide waits for the next pass.
+[[gnu::noinline]] void decide(const Try& c, int W) {
+  Pages& pg = c.pg;
+  Rows& R = pg.rows;
+  const Plan& P = pg.plan;
+  Stats& stats = c.stats;
+  const int32_t x = R.cur_nr + P.delay[size_t(W)];
+  const uint32_t use = P.usable[size_t(W)];
+  const bool late = W >= P.first_late;
+  const uint32_t s0 = R.st[size_t(x)];
+  if (late && (s0 & nibbles(s0 >> kAlone & use)) == 0) {
+    // Nothing to decide: count the errors, with their lines only where they are printed.
+    const uint32_t e = s0 & 15u;
+    const size_t w3 = Stats::slot(W);
+    if (c.par.wcp == 0) {
+      for (uint32_t m = e; m != 0; m &= m - 1) count_error(c, W, __builtin_ctz(m));
+    } else {
+      stats.mc4[w3] += pop4[e];
+      stats.errspec[size_t(W + 1)][0] += pop4[e];
+      for (uint32_t m = e; m != 0; m &= m - 1) {
+        const int i = __builtin_ctz(m);
+        ++stats.mcline[w3][size_t(i)];
+        if (W == P.itert - 1) ring_store(stats, stats.mc4[0] - lim::kNk + i);
+      }
+    }
+    if (s0 >> kAlone != 0) schedule(pg, x, W + 1, here(pg));  // marks this iteration may not use
+  } else {
+    // Erasure flags are only ever cleared here, so the symbols to visit are known at the start;
+    // a resolution may still leave a later symbol of the row alone in a check.
+    for (uint32_t m = s0 & 15u; m != 0; m &= m - 1) {
+      const int i = __builtin_ctz(m);
+      const uint32_t marks = R.st[size_t(x)] >> (kAlone + 4 * i) & 15u;
+      if (marks & use >> (4 * i)) {
+        resolve(pg, W, x, i);
+        continue;
+      }
+      if (marks != 0) schedule(pg, x, W + 1, here(pg));
+      if (late) count_error(c, W, i);
+    }
+  }
+}
+
+// Iteration W when it prints error lines: every block, erasures or not.
+inline void decide_late(const Try& c, Pages& pg, int itert, int W) {
+  Rows& R = pg.rows;
+  const auto x = size_t(R.cur_nr + pg.plan.delay[size_t(W)]);
+  if (R.st[x] & 15u) decide(c, W);
+  if (W == itert - 1) c.stats.wdist += 2 * (count_sum(R.sy[x]) + pop4[R.st[x] >> 4 & 15u]) - 8;
+}
+
+// Brings the per-pass statistics up to date after the passes made so far: those of every block
+// before the row `top`, and of the block at `top` the iterations below w_done.
+void settle(const Try& c, int32_t top, int w_done) {
+  Rows& R = c.pg.rows;
+  const Plan& P = c.pg.plan;
+  Stats& stats = c.stats;
+  const int itert = P.itert;
+  if (itert == 0) return;
+  // Values of the rows from `top` on that some pass has not reached, summed by age: below[a]
+  // holds the rows younger than a.
+  auto& below = R.below;
+  below[0] = {};
+  for (int32_t a = 0; a <= P.dmax; ++a) {
+    const auto r = size_t(top + a);
+    const uint32_t s = R.st[r];
+    Sum v = below[size_t(a)];
+    for (size_t i = 0; i < lim::kNk; ++i) v.err[i] += s >> i & 1;
+    v.rc += pop4[s >> 4 & 15u];
+    v.fl += pop4[(s ^ s >> 4) & 15u];
+    v.sw += count_sum(R.sy[r]);
+    below[size_t(a) + 1] = v;
+  }
+  // The resolutions' changes. Every resolution restores the value sent, so the good decisions
+  // are the resolutions.
+  Changes chg = R.formed_rows;
+  stats.mcgood[0] = 0;
+  for (int W = 0; W < itert; ++W) {
+    const auto r = size_t(P.rank_of[size_t(W)]);
+    int32_t all = 0;
+    for (int i = 0; i < lim::kNk; ++i) {
+      const auto& n = R.resolved[size_t(W)][size_t(i)];
+      const int64_t both = int64_t{n[0]} + n[1];
+      chg.err[size_t(i)][r] -= both;
+      chg.rc[r] += int64_t{n[0]} - n[1];  // a register toggled from 0 or from 1
+      const size_t base = groups_of(W, i);
+      for (size_t k = base; k < base + P.n_taken; ++k)
+        chg.sw[size_t(P.taken[k].rank)] -= P.taken[k].n * both;
+      all += n[0] + n[1];
+    }
+    stats.mcinv[Stats::slot(W)] = stats.mcgood[Stats::slot(W)] = all;
+    stats.mcgood[0] += all;
+  }
+  Sum run{};
+  for (int r = 0; r < itert; ++r) {
+    for (size_t i = 0; i < lim::kNk; ++i) run.err[i] += chg.err[i][size_t(r)];
+    run.rc += chg.rc[size_t(r)];
+    run.fl += chg.fl[size_t(r)];
+    run.sw += chg.sw[size_t(r)];
+    const int W = P.w_at[size_t(r)];
+    const Sum& open = below[size_t(P.delay[size_t(W)] + (W >= w_done ? 1 : 0))];
+    const size_t w3 = Stats::slot(W);
+    stats.mcrc[w3] = int32_t(run.rc - open.rc);
+    stats.mcflow[w3] = int32_t(run.fl - open.fl);
+    stats.mcsw[w3] = int32_t(run.sw - open.sw);
+    if (W >= P.first_late) continue;  // counted as they go
+    int64_t err = 0;
+    for (size_t i = 0; i < lim::kNk; ++i) {
+      const int64_t e = run.err[i] - open.err[i];
+      stats.mcline[w3][i] = int32_t(e);
+      err += e;
+    }
+    stats.mc4[w3] = int32_t(err);
+    stats.errspec[size_t(W + 1)][0] = int32_t(err);
+  }
+}
+
+dec::DumpRow fast_row(const Rows& R, const Window& win, int32_t k) {
+  const auto r = size_t(k);
+  dec::DumpRow d{win.md2mark[r], {}, {}, {}, {}};
+  for (int c = 0; c < 4; ++c) {
+    d.difreg[c] = int16_t(R.st[r] >> (4 + c) & 1);
+    d.infrx[c] = int16_t(R.st[r] >> c & 1);
+    d.synd[c] = int16_t(R.sy[r] >> (16 * c) & 0xFF);
+  }
+  return d;
+}
+
+// Lowest iteration from w on that is due in block slot `slot`, or first_late.
+inline int next_due(const Rows& R, uint32_t slot, int w, int first_late) {
+  for (; w < first_late; w = (w | 63) + 1) {
+    const uint64_t m = R.due[slot][size_t(w >> 6)] >> (w & 63);
+    if (m != 0) return std::min(first_late, w + __builtin_ctzll(m));
+  }
+  return first_late;
+}
+
+// The iterations of the current block. With Extras, every iteration in turn with the trace line,
+// the keyboard poll and the dump; returns the iteration at which a key stop ends the try, or
+// itert.
+template <bool Extras>
+int iterations(const Try& c) {
+  Pages& pg = c.pg;
+  Rows& R = pg.rows;
+  const int itert = pg.plan.itert;
+  const int first_late = pg.plan.first_late;
+  const uint32_t slot = uint32_t(R.cur_b) & pg.plan.due_mask;
+  if constexpr (!Extras) {
+    for (int W = next_due(R, slot, 0, first_late); W < first_late;
+         W = next_due(R, slot, W + 1, first_late))
+      decide(c, W);
+    for (int W = first_late; W < itert; ++W) decide_late(c, pg, itert, W);
+  } else {
+    for (int W = 0; W < itert; ++W) {
+      iteration_head(c.par, c.stats, W, c.out);
+      if (key_stop_in_decoder(c.par, c.ts, c.sys, c.out)) {
+        R.due[slot] = {};
+        return W;
+      }
+      if (W >= first_late) decide_late(c, pg, itert, W);
+      else if (R.due[slot][size_t(W >> 6)] >> (W & 63) & 1) decide(c, W);
+      if (c.par.mbmod == 2)
+        dec::dump_rows(c.par, c.stats, R.cur_nr + pg.plan.delay[size_t(W)],
+                       [&c](int32_t k) { return fast_row(c.pg.rows, c.win, k); }, c.out);
+    }
+  }
+  R.due[slot] = {};
+  return itert;
+}
+
+}  // namespace
+
+void clear_window(Tables& t, Window& win, int32_t slidelen) {
+  Rows& R = t.pages->rows;
+  if (t.dirty_lo <= t.dirty_hi) {
+    std::fill(R.st.begin() + t.dirty_lo, R.st.begin() + t.dirty_hi + 1, 0u);
+    std::fill(R.sy.begin() + t.dirty_lo, R.sy.begin() + t.dirty_hi + 1, uint64_t{0});
+  }
+  t.dirty_lo = lim::kWinRows;
+  t.dirty_hi = -1;
+  win.newrow = slidelen;
+}
+
+void limit_kept_draws(Tables& t, int32_t blocks) {
+  t.cache_limit = std::clamp(blocks, 0, kCacheBlocks);
+  t.pages->kept.valid = false;
+}
+
+void export_window(const Tables& t, Window& win) {
+  const Rows& R = t.pages->rows;
+  for (size_t r = 0; r < size_t(lim::kClearRows); ++r) {
+    const dec::DumpRow d = fast_row(R, win, int32_t(r));
+    for (size_t c = 0; c < 4; ++c) {
+      win.infrx[r][c] = d.infrx[c];
+      win.difreg[r][c] = d.difreg[c];
+      win.synd[r][c] = d.synd[c];
+      win.infsym[r][c] = 0;
+      win.chksym[r][c] = 0;
+    }
+  }
+}
+
+TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const Table& tab,
+                  TryState& ts, const plat::Services& sys, Out& out) {
+  if (const std::string p = try_bounds_problem(par, now, code); !p.empty())
+    fatal(out, "cannot run the try: %s", p.c_str());
+  Tables& t = ts.fast;
+  Pages& pg = *t.pages;
+  Rows& R = pg.rows;
+  Plan& P = pg.plan;
+  Kept& K = pg.kept;
+  Window& win = *ts.win;
+  Stats& stats = ts.stats;
+  Gens& gens = ts.gens;
+  prepare(P, par, now, code, tab);
+  R.formed_rows = {};
+  R.resolved = {};
+  const int32_t blocks = par.ndkdd;
+  extend_cache(K, t.cache_limit, par.kst, std::max(blocks, 0));  // also when no block runs: noise_after(0) is the seed
+  const Try c{pg, stats, par, code.codelen, ts, win, sys, out};
+  const int itert = P.itert;
+  const uint32_t fut_mask = P.fut_mask, due_mask = P.due_mask;
+
+  const int32_t slide = now.slidelen;
+  const __m128i nan = _mm_set1_epi16(int16_t(std::clamp(now.nan, 0, 1000)));
+  const rng::Gen aux0 = gens.aux;
+  uint64_t live = K.end;  // noisegen while drawing blocks past the kept ones
+  const size_t last = Stats::slot(itert - 1);
+  int32_t nr = win.newrow;
+  int32_t low = nr;
+  bool shifted = false;
+  // What the newest rows add: mcsw[2], and every row's value before any pass. (mc4[1] and
+  // mc4[2] go straight to the table: with itert = 0 the stop test reads mc4[2].)
+  struct {
+    int32_t sw_new;
+    uint64_t err;  // erasure flags per branch, a 16-bit lane each: folded at least every 2^15 blocks
+    int64_t rc, fl, sw;
+  } fresh{};
+  const auto fold = [&] {
+    stats.mcsw[2] += fresh.sw_new;
+    for (size_t i = 0; i < lim::kNk; ++i) R.formed_rows.err[i][0] += int64_t(fresh.err >> (16 * i) & 0xFFFF);
+    R.formed_rows.rc[0] += fresh.rc;
+    R.formed_rows.fl[0] += fresh.fl;
+    R.formed_rows.sw[0] += fresh.sw;
+    fresh = {};
+  };
+
+  // `top`: the row of the last block that ran iterations, of which those below w_done.
+  const auto finish = [&](int32_t sent, int32_t top, int w_done) {
+    fold();
+    settle(c, top, w_done);
+    win.newrow = nr;
+    gens.noise = as_gen(sent > K.n ? live : noise_after(K, sent));
+    gens.aux = rng::after_steps(aux0, uint64_t(sent) * lim::kNk * rng::kAuxSteps);
+    t.dirty_lo = std::min(t.dirty_lo, shifted ? 0 : low);
+    t.dirty_hi = std::max(t.dirty_hi, shifted ? lim::kLastRow : slide);
+    std::fill_n(R.fut.begin(), fut_mask + 1, uint64_t{0});
+    std::fill_n(R.due.begin(), due_mask + 1, std::array<uint64_t, 2>{});
+  };
+
+  for (int32_t b = 0; b < blocks; ++b) {
+    ++ts.prtcnt;
+    if (++ts.md2cnt > par.md2l) ts.md2cnt = 1;
+    win.md2mark[size_t(nr)] = ts.md2cnt;
+    if (par.errlim < stats.mc4[last]) {
+      finish(b, nr + 1, itert);
+      return TryEnd::errlimit;
+    }
+    R.cur_b = b;
+    R.cur_nr = nr;
+
+    // Channel step.
+    uint16_t drawn[8];
+    const uint16_t* d = &K.draws[size_t(b) * 8];
+    if (b >= K.n) {
+      draw_block(live, drawn);
+      d = drawn;
+    }
+    const uint32_t e = erasures(d, nan);
+    const uint32_t info = e & 15u, chk = e >> 4;
+    stats.mc4[0] += lim::kNk;
+    stats.mc4[1] += pop4[info];
+    stats.mc4[2] += pop4[chk];
+    const uint32_t slot = uint32_t(b) & fut_mask;
+    // Counts add without carrying into the tap numbers, which combine by XOR.
+    const uint64_t y = (R.fut[slot] + P.now_add[info] + P.chk_add[chk]) ^ P.now_ids[info] ^ P.chk_flag[chk];
+    R.fut[slot] = 0;
+    for (uint32_t k = 0; k < P.sends_n[info]; ++k) {
+      uint64_t& f = R.fut[(uint32_t(b) + uint32_t(P.sends[info][k].off)) & fut_mask];
+      f = (f + P.sends[info][k].add) ^ P.sends[info][k].ids;
+    }
+    const uint32_t s = (R.st[size_t(nr)] & 0xF0u) | info;  // the register stays as the row left it
+    R.st[size_t(nr)] = s;
+    R.sy[size_t(nr)] = y;
+    fresh.err += spread[info];
+    fresh.rc += pop4[s >> 4];
+    fresh.fl += pop4[(s ^ s >> 4) & 15u];
+    fresh.sw += count_sum(y);
+    mark_alone(pg, nr, y, alone_lanes(y, kLaneHigh), 0, here(pg));
+    low = std::min(low, nr);
+    fresh.sw_new += int32_t(((((y & kCount) + 0x7FFF7FFF7FFF7FFFull) & kLaneHigh) >> 15) * kLaneOnes >> 48);
+
+    // Decoder.
+    const bool poll = par.dindp < 1 && itert > 0 && ts.kbpoll + itert > 1000;
+    if (par.sprt == 2 || par.mbmod == 2 || poll) {
+      const int w_done = iterations<true>(c);
+      if (w_done < itert) {
+        finish(b + 1, nr, w_done);
+        return TryEnd::keystop;
+      }
+    } else {
+      iterations<false>(c);
+      if (par.dindp < 1) ts.kbpoll += itert;
+    }
+
+    // Window advance.
+    if (--nr < 0) {
+      const auto n = size_t(lim::kMaxSlide - slide + 1);
+      const auto to = size_t(slide + 1);
+      std::memmove(&R.st[to], &R.st[0], n * sizeof R.st[0]);
+      std::memmove(&R.sy[to], &R.sy[0], n * sizeof R.sy[0]);
+      std::memmove(&win.md2mark[to], &win.md2mark[0], n * sizeof win.md2mark[0]);
+      nr = slide;
+      shifted = true;
+    }
+
+    if (ts.prtcnt >= par.prtper && par.wcp == 0) {
+      ts.prtcnt = 0;
+      fold();
+      settle(c, nr + 1, itert);  // the block just run stands at nr + 1, shifted or not
+      progress_print(stats, itert, out);
+    }
+    if ((b & 0x7FFF) == 0x7FFF) fold();
+    plat::check_interrupt(out);
+    out.status.block(b, par.ndkdd, now.nan, stats.mc4[last]);
+  }
+  finish(blocks, nr + 1, itert);
+  return TryEnd::done;
+}
+
+}  // namespace fast

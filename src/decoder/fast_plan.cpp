@@ -1,0 +1,184 @@
+// The fast loop's plan of a try: what the code's taps and the iterations come to, worked out
+// once per try from the current itert, decp, taps and kind-5 entries.
+//
+// - Tap groups: the taps of an information branch that meet check rows a given number of rows
+//   apart, as the counts, tap numbers and lanes that a resolution takes away at once; for checks
+//   already formed (by the first pass of the check row that sees the change) and for checks of
+//   blocks that have not arrived yet.
+// - Send lists: the later checks that the erasures of a newest row join, by its erasure flags.
+// - The pass order: a row meets the iterations in the order of (decp[W], W), and the first pass
+//   of a row of any age is looked up, not searched.
+#include <algorithm>
+
+#include "code/code_desc.h"
+#include "code/table.h"
+#include "decoder/decoder.h"
+#include "decoder/fast_internal.h"
+#include "io/params.h"
+
+namespace fast {
+namespace {
+
+struct Tap {
+  int32_t d;
+  int j;
+  uint32_t id;
+};
+
+// Writes the taps that `off` places (off >= 0) to `dst`, grouped by offset; returns the count.
+template <size_t N, class Off>
+uint32_t group(const std::array<Tap, N>& taps, size_t n, Off off, Group* dst) {
+  std::array<Group, N> g{};
+  size_t m = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const int32_t o = off(taps[k]);
+    if (o < 0) continue;
+    const int sh = 16 * taps[k].j;
+    g[m++] = {o, 0, 1, uint64_t{1} << sh, uint64_t{taps[k].id} << (sh + kIdShift),
+              uint64_t{0x8000} << sh};
+  }
+  std::sort(g.begin(), g.begin() + long(m), [](const Group& a, const Group& b) { return a.off < b.off; });
+  uint32_t out = 0;
+  for (size_t k = 0; k < m; ++k) {
+    if (out > 0 && dst[out - 1].off == g[k].off) {
+      // Two taps of one polynomial with one delay take 2 from their check; their numbers differ.
+      dst[out - 1].add += g[k].add;
+      dst[out - 1].ids ^= g[k].ids;
+      dst[out - 1].lanes |= g[k].lanes;
+      dst[out - 1].n += 1;
+      continue;
+    }
+    dst[out++] = g[k];
+  }
+  return out;
+}
+
+}  // namespace
+
+void prepare(Plan& P, const Params& par, const Current& now, const Code& code, const Table& tab) {
+  const int itert = now.itert;
+  P.itert = itert;
+  P.first_late = std::max(0, itert - 2);
+  int32_t maxd = 0;
+  std::array<std::array<Tap, kPerStep>, lim::kNk> taps{};
+  std::array<size_t, lim::kNk> ntaps{};
+  std::array<uint32_t, lim::kNr> ids{};
+  for (int i = 0; i < lim::kNk; ++i)
+    for (int j = 0; j < lim::kNr; ++j) {
+      const Poly& p = code.poltap[size_t(i)][size_t(j)];
+      for (int t = 0; t < p.n; ++t) {
+        const int32_t d = p.d[size_t(t)];
+        const uint32_t id = ids[size_t(j)]++;
+        P.tap_branch[size_t(j)][id] = uint8_t(i);
+        P.tap_delay[size_t(j)][id] = d;
+        taps[size_t(i)][ntaps[size_t(i)]++] = {d, j, id};
+        maxd = std::max(maxd, d);
+      }
+    }
+  uint32_t ring = 1;
+  while (ring <= uint32_t(maxd)) ring <<= 1;
+  P.fut_mask = ring - 1;
+
+  std::array<uint64_t, lim::kNk> add0{}, ids0{};
+  for (size_t i = 0; i < lim::kNk; ++i) {
+    for (size_t k = 0; k < ntaps[i]; ++k)
+      if (taps[i][k].d == 0) {
+        add0[i] += uint64_t{1} << (16 * taps[i][k].j);
+        ids0[i] ^= uint64_t{taps[i][k].id} << (16 * taps[i][k].j + kIdShift);
+      }
+  }
+  for (uint32_t m = 0; m < 16; ++m) {
+    std::array<Tap, kPerStep * lim::kNk> all{};
+    size_t n = 0;
+    for (size_t i = 0; i < lim::kNk; ++i)
+      if (m >> i & 1)
+        for (size_t k = 0; k < ntaps[i]; ++k) all[n++] = taps[i][k];
+    P.sends_n[m] = group(all, n, [](const Tap& a) { return a.d > 0 ? a.d : -1; }, P.sends[m].data());
+  }
+  for (uint32_t m = 0; m < 16; ++m) {
+    P.now_add[m] = P.now_ids[m] = P.chk_add[m] = P.chk_flag[m] = 0;
+    for (size_t k = 0; k < 4; ++k)
+      if (m >> k & 1) {
+        P.now_add[m] += add0[k];
+        P.now_ids[m] ^= ids0[k];
+        P.chk_add[m] += uint64_t{1} << (16 * k);
+        P.chk_flag[m] |= uint64_t{0x8000} << (16 * k);
+      }
+  }
+
+  // The order of the passes.
+  auto& delay = P.delay;
+  auto& w_at = P.w_at;
+  auto& d_at = P.d_at;
+  P.dmax = 0;
+  for (int W = 0; W < itert; ++W) {
+    delay[size_t(W)] = now.decp[size_t(W)];
+    w_at[size_t(W)] = W;
+    P.dmax = std::max(P.dmax, delay[size_t(W)]);
+  }
+  const int32_t dmax = P.dmax;
+  std::stable_sort(w_at.begin(), w_at.begin() + itert,
+                   [&delay](int32_t a, int32_t b) { return delay[size_t(a)] < delay[size_t(b)]; });
+  for (int r = 0; r < itert; ++r) {
+    P.rank_of[size_t(w_at[size_t(r)])] = r;
+    d_at[size_t(r)] = delay[size_t(w_at[size_t(r)])];
+  }
+  for (int32_t a = 0, r = 0; a <= dmax; ++a) {
+    while (r < itert && d_at[size_t(r)] < a) ++r;
+    P.first_at[size_t(a)] = uint8_t(r);
+  }
+  for (int32_t a = 0; a <= dmax; ++a) {
+    const int32_t r = P.first_at[size_t(a)];
+    P.next_at[size_t(a)] = r < itert ? Next{d_at[size_t(r)] - a, uint8_t(w_at[size_t(r)]), uint8_t(d_at[size_t(r)] == a), 0}
+                                     : Next{0, 0, 0, 1};
+  }
+  uint32_t sring = 1;
+  while (sring <= uint32_t(dmax)) sring <<= 1;
+  P.due_mask = sring - 1;
+
+  // Every (W, i) gets the same number of groups of each kind, padded with groups that change
+  // nothing, so the loops over them run a fixed number of times and their ends are predicted.
+  std::array<std::array<uint32_t, lim::kNk>, lim::kMaxItert> nf{}, na{}, nt{};
+  const auto at = [](int W, int i) { return uint32_t(W * lim::kNk + i) * uint32_t(kPerStep); };
+  auto& formed = P.formed;
+  auto& ahead = P.ahead;
+  auto& taken = P.taken;
+  P.n_formed = P.n_ahead = P.n_taken = 0;
+  for (int W = 0; W < itert; ++W) {
+    const int32_t dw = delay[size_t(W)];
+    P.usable[size_t(W)] = 0;
+    for (int i = 0; i < lim::kNk; ++i) {
+      const auto& t = taps[size_t(i)];
+      const size_t n = ntaps[size_t(i)];
+      const auto checks = std::clamp<int64_t>(dec::check_limit(par, tab, W, i), 0, lim::kNr);
+      P.usable[size_t(W)] |= ((1u << checks) - 1) << (4 * i);
+      // Check row x - d is formed when d <= dw; later checks lie d - dw blocks ahead.
+      const uint32_t base = at(W, i);
+      const uint32_t f = group(t, n, [dw](const Tap& a) { return a.d <= dw ? a.d : -1; }, &formed[base]);
+      uint32_t m = 0;
+      for (uint32_t k = base; k < base + f; ++k) {
+        formed[k].rank = pass_from(P, dw - formed[k].off, W);
+        uint32_t u = base;
+        while (u < base + m && taken[u].rank != formed[k].rank) ++u;
+        if (u == base + m) taken[base + m++] = {formed[k].rank, 0};
+        taken[u].n += formed[k].n;
+      }
+      const uint32_t l = group(t, n, [dw](const Tap& a) { return a.d > dw ? a.d - dw : -1; }, &ahead[base]);
+      nf[size_t(W)][size_t(i)] = f;
+      nt[size_t(W)][size_t(i)] = m;
+      na[size_t(W)][size_t(i)] = l;
+      P.n_formed = std::max(P.n_formed, f);
+      P.n_taken = std::max(P.n_taken, m);
+      P.n_ahead = std::max(P.n_ahead, l);
+    }
+  }
+  for (int W = 0; W < itert; ++W)
+    for (int i = 0; i < lim::kNk; ++i) {
+      const uint32_t base = at(W, i);
+      for (uint32_t k = nf[size_t(W)][size_t(i)]; k < P.n_formed; ++k) formed[base + k] = {};
+      for (uint32_t k = nt[size_t(W)][size_t(i)]; k < P.n_taken; ++k) taken[base + k] = {};
+      for (uint32_t k = na[size_t(W)][size_t(i)]; k < P.n_ahead; ++k) ahead[base + k] = {1, 0, 0, 0, 0, 0};
+    }
+}
+
+}  // namespace fast

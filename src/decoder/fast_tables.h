@@ -1,0 +1,167 @@
+// The fast block loop's tables: its own window rows, the per-try plan of the code and the
+// iterations, and the draws kept over the run. Part of TryState.
+//
+// The large tables live in zeroed pages (ZeroPages), so a try pays only for the rows and
+// entries it reaches, and all zero is the start state of each of them. What the tables mean
+// is told beside the code that fills them: fast_draws.cpp (Kept), fast_plan.cpp (Plan) and
+// fast_loop.cpp (Rows).
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "io/limits.h"
+#include "io/zero_pages.h"
+
+namespace fast {
+
+// ---- the draws of every block, made once per seed (fast_draws.cpp) ----
+
+constexpr int32_t kCacheBlocks = 1 << 20;  // 16 MiB of draws; later blocks are drawn as they come
+constexpr int32_t kCheckEvery = 256;       // noisegen checkpoints, to set its final state quickly
+constexpr std::size_t kBulkCalls = 1 << 14;
+
+struct Kept {
+  // draws[8 b ..]: block b's eight draws in the channel's order (4 information symbols, then
+  // 4 checks).
+  std::array<uint16_t, std::size_t{kCacheBlocks} * 8> draws;
+  // checkpoints[k]: noisegen before block k * kCheckEvery, as lo | hi << 32.
+  std::array<uint64_t, kCacheBlocks / kCheckEvery + 1> checkpoints;
+  bool valid;      // false: nothing kept yet (or the kept draws were given up)
+  int32_t kst;     // seed of the kept draws
+  int32_t n;       // blocks drawn
+  uint64_t calls;  // noisegen calls they made
+  uint64_t end;    // noisegen after them, as lo | hi << 32
+  uint64_t seed;
+  // The calls of noisegen made in bulk for the kept draws: idx[k] is the draw-table index after
+  // call base + k + 1 of the run's sequence.
+  std::array<uint16_t, kBulkCalls> idx;
+  uint64_t base, filled;
+  uint64_t next;  // noisegen after call base + filled
+};
+
+// ---- the code and the iterations as the try sees them (fast_plan.cpp) ----
+
+constexpr std::size_t kPerStep = lim::kNr * lim::kTaps;  // taps of one information branch at most
+
+// The taps of one information branch that meet check rows `off` apart (rows newer than the
+// decoding row for formed checks, blocks ahead for the others): the counts to take away, the XOR
+// of their tap numbers, the top bits of their lanes, how many they are, and (formed checks) the
+// first pass of the check row that sees the change.
+struct Group {
+  int32_t off;
+  int32_t rank;
+  int32_t n;
+  uint64_t add, ids, lanes;
+};
+
+// What a resolution at (W, i) takes from the check counts, summed by the place of the first pass
+// that sees it.
+struct Taken {
+  int32_t rank, n;
+};
+
+// The first pass of a row a blocks old, counted from the start of a block: its iteration W, the
+// blocks until it (wait), and whether it lies in the same block (tie), where the iteration that
+// asks matters.
+struct Next {
+  int32_t wait;
+  uint8_t W, tie, none;
+};
+
+constexpr std::size_t kGroups = lim::kMaxItert * lim::kNk * kPerStep;
+
+struct Plan {
+  // Groups of (W, i) start at place (W nk + i) kPerStep; every (W, i) has n_formed, n_ahead and
+  // n_taken of them, padded with groups that change nothing.
+  std::array<Group, kGroups> formed, ahead;
+  std::array<Taken, kGroups> taken;
+  uint32_t n_formed, n_ahead, n_taken;
+  // Later checks that the erasures of a newest row join, by its erasure flags.
+  std::array<std::array<Group, lim::kNk * kPerStep>, 16> sends;
+  std::array<uint32_t, 16> sends_n;
+  std::array<uint64_t, 16> now_add, now_ids;   // newest row's checks by information erasures
+  std::array<uint64_t, 16> chk_add, chk_flag;  // and by check erasures
+  // Tap number k of check branch j: its information branch and delay.
+  std::array<std::array<uint8_t, kPerStep>, lim::kNr> tap_branch;
+  std::array<std::array<int32_t, kPerStep>, lim::kNr> tap_delay;
+  uint32_t fut_mask;  // of the ring of checks ahead
+  uint32_t due_mask;  // of the ring of due iterations
+
+  int32_t itert;
+  int32_t first_late;  // iterations from here on print error lines and are counted as they go
+  std::array<int32_t, lim::kMaxItert> delay;
+  std::array<uint32_t, lim::kMaxItert> usable;  // bit 4i + j: iteration W may use branch j for i
+
+  // A row meets the iterations in the order of (decp[W], W): its passes. rank_of[W] is the place
+  // of iteration W in that order, w_at[r] the iteration at place r, d_at[r] its decp, and
+  // first_at[a] the first place whose decp is at least a, for a row a blocks old.
+  std::array<int32_t, lim::kMaxItert> rank_of, w_at, d_at;
+  std::array<uint8_t, lim::kLastRow + 2> first_at;
+  int32_t dmax;
+  std::array<Next, lim::kLastRow + 2> next_at;
+};
+
+// ---- one try (fast_loop.cpp) ----
+
+constexpr int kFutRing = 1 << 17;
+static_assert(kFutRing > lim::kLastRow, "a tap delay that fits the window fits the ring");
+constexpr int kDueRing = 1 << 17;
+static_assert(kDueRing > lim::kLastRow, "every pass of a row lies within the ring");
+
+// Per-pass statistics kept as changes by place in the pass order: a change to a row's value made
+// before its pass at place r reaches the passes from r on. The value a row adds at its pass is
+// then the sum of the changes up to that place; rows that have not made a pass yet are taken
+// away again when the statistics are read.
+struct Changes {
+  std::array<std::array<int64_t, lim::kMaxItert + 1>, lim::kNk> err;  // erasure flags
+  std::array<int64_t, lim::kMaxItert + 1> rc, fl, sw;  // registers; register != flag; checks
+};
+
+// Values of rows summed by age, for the rows some pass has not reached.
+struct Sum {
+  std::array<int64_t, lim::kNk> err;
+  int64_t rc, fl, sw;
+};
+
+struct Rows {
+  // st[r]: bit i erasure flag and bit 4 + i difference register of information symbol i;
+  // bit 16 + 4i + j: symbol i is alone in a check of branch j (so it can be decided through it).
+  std::array<uint32_t, lim::kWinRows> st;
+  // sy[r]: the row's four checks, lane j (bits 16j..16j+15) each: bits 0..7 the count of
+  // unresolved erasures, bits 8..13 the XOR of the tap numbers of its erased information
+  // symbols, bit 15 set when the check symbol itself is erased.
+  std::array<uint64_t, lim::kWinRows> sy;
+  // Check words of blocks not yet received (count and XOR only), by block number modulo the
+  // ring size, which exceeds every tap delay.
+  std::array<uint64_t, kFutRing> fut;
+  // Iterations due in a block, by block number modulo the ring size: bit W of word W / 64. A
+  // row is due when a symbol of it has become alone in a check.
+  std::array<std::array<uint64_t, 2>, kDueRing> due;
+  Changes formed_rows;  // what newly formed rows bring (all at place 0)
+  // A resolution at (W, i) changes the statistics by amounts fixed for the try, except its
+  // register's sign: resolutions are only counted here, by their register before, and turned
+  // into changes when the statistics are read.
+  std::array<std::array<std::array<int32_t, 2>, lim::kNk>, lim::kMaxItert> resolved;
+  // below[a]: the values of the rows younger than a, from the row the statistics are read at.
+  std::array<Sum, lim::kLastRow + 2> below;
+  int32_t cur_b;   // the block being run
+  int32_t cur_nr;  // its row
+};
+
+// The fast loop's tables in one block of zeroed pages, so that the loop reaches all of them
+// from one address.
+struct Pages {
+  Rows rows;
+  Plan plan;
+  Kept kept;
+};
+
+struct Tables {
+  ZeroPages<Pages> pages;
+  int32_t dirty_lo = lim::kWinRows;  // rows lo..hi of st and sy may hold something
+  int32_t dirty_hi = -1;
+  int32_t cache_limit = kCacheBlocks;  // blocks whose draws are kept at most
+};
+
+}  // namespace fast

@@ -1,0 +1,73 @@
+#include "io/diag.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "io/out.h"
+#include "io/platform.h"
+
+namespace {
+
+constexpr int kShownWarnings = 20;  // a broken file can fail at every later item
+
+[[gnu::format(printf, 1, 0)]] std::string vformat(const char* fmt, va_list ap) {
+  char buf[512];
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  return buf;
+}
+
+void say(const Problem& p) {
+  if (p.line > 0)
+    std::fprintf(stderr, "%s:%d: %s%s\n", p.file.c_str(), p.line, p.error ? "" : "warning: ",
+                 p.text.c_str());
+  else
+    std::fprintf(stderr, "%s: %s%s\n", p.file.c_str(), p.error ? "" : "warning: ", p.text.c_str());
+}
+
+}  // namespace
+
+void Diag::warn(const char* file, int line, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  problems.push_back({file, line, vformat(fmt, ap), false});
+  va_end(ap);
+  if (echo_warnings) {
+    if (warnings_shown < kShownWarnings) say(problems.back());
+    else if (warnings_shown == kShownWarnings)
+      std::fprintf(stderr, "kvt5151: further warnings not shown\n");
+    ++warnings_shown;
+  }
+}
+
+void Diag::error(const char* file, int line, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  problems.push_back({file, line, vformat(fmt, ap), true});
+  va_end(ap);
+}
+
+bool Diag::any_error() const { return error_count() > 0; }
+
+std::size_t Diag::error_count() const {
+  std::size_t n = 0;
+  for (const Problem& p : problems)
+    if (p.error) ++n;
+  return n;
+}
+
+void Diag::print(bool with_warnings) const {
+  for (const Problem& p : problems)
+    if (p.error || with_warnings) say(p);
+}
+
+void fatal(Out& out, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string m = vformat(fmt, ap);
+  va_end(ap);
+  out.close_all();
+  plat::terminal_end();
+  std::fprintf(stderr, "kvt5151: %s\n", m.c_str());
+  std::exit(1);
+}

@@ -1,0 +1,284 @@
+#include "io/out.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+// Created in this order; closed in rising rank. The files without a stream are created (the
+// run's folder always holds all ten) and left empty.
+constexpr std::array<OutFile, 10> kOutFiles = {{
+    {"KVT5151t.c", 0, static_cast<int>(Stream::report)},
+    {"graft.c", 7, static_cast<int>(Stream::graft)},
+    {"graftt.c", 9, static_cast<int>(Stream::graftt)},
+    {"xdecvt.c", 6, -1},
+    {"xcmpg.c", 8, -1},
+    {"xcmp1.c", 2, -1},
+    {"Nkdpt.c", 1, static_cast<int>(Stream::nkdpt)},
+    {"xcmp2.c", 3, -1},
+    {"xcmp3.c", 4, -1},
+    {"xferr.c", 5, -1},
+}};
+
+namespace {
+
+constexpr size_t kConsole = static_cast<size_t>(Stream::console);
+constexpr size_t kReport = static_cast<size_t>(Stream::report);
+
+// Rows of kOutFiles in closing order; every rank must be there once.
+constexpr std::array<size_t, kOutFiles.size()> closing_order() {
+  std::array<size_t, kOutFiles.size()> order{};
+  for (size_t rank = 0; rank < kOutFiles.size(); ++rank) {
+    int found = 0;
+    for (size_t r = 0; r < kOutFiles.size(); ++r)
+      if (kOutFiles[r].close_rank == static_cast<int>(rank)) {
+        order[rank] = r;
+        ++found;
+      }
+    if (found != 1) throw "kOutFiles: every closing rank 0..9 once";
+  }
+  return order;
+}
+constexpr auto kClosingOrder = closing_order();
+
+constexpr bool streams_fit() {
+  for (const OutFile& o : kOutFiles)
+    if (o.stream == static_cast<int>(Stream::console) || o.stream >= kStreams) return false;
+  return true;
+}
+static_assert(streams_fit(), "kOutFiles: a file is written through a file stream, never the console");
+
+FILE* create(const char* name) {
+  FILE* f = std::fopen(name, "w");
+  if (f == nullptr) {
+    std::fprintf(stderr, "kvt5151: cannot create output file \"%s\": %s\n", name, std::strerror(errno));
+    std::exit(1);
+  }
+  return f;
+}
+
+}  // namespace
+
+// ---- Writing
+
+namespace {
+
+[[gnu::format(printf, 3, 0)]] void vput(Out& o, Stream s, const char* fmt, va_list ap) {
+  const auto k = static_cast<size_t>(s);
+  FILE* f = o.f[k];
+  if (f == nullptr) return;
+  if (s == Stream::console) o.status.hide();  // the status line shares the terminal with the console
+  if (std::vfprintf(f, fmt, ap) < 0 && !o.failed) {
+    o.failed = true;
+    o.fail_errno = errno;
+  }
+  const size_t n = std::strlen(fmt);
+  if (n > 0) {
+    o.tails[k].wrote = true;
+    o.tails[k].newline = fmt[n - 1] == '\n';
+  }
+}
+
+}  // namespace
+
+void Out::con(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  vput(*this, Stream::console, fmt, ap);
+  va_end(ap);
+}
+
+void Out::rep(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  vput(*this, Stream::report, fmt, ap);
+  va_end(ap);
+}
+
+void Out::to(Stream s, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  vput(*this, s, fmt, ap);
+  va_end(ap);
+}
+
+// clang takes only the first of twin's two format attributes, so it would call the report
+// format unchecked here; gcc checks both at every call site.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-nonliteral"
+#endif
+void Out::twin(const char* cfmt, const char* rfmt, ...) {
+  va_list ap, ap2;
+  va_start(ap, rfmt);
+  va_copy(ap2, ap);
+  vput(*this, Stream::console, cfmt, ap);
+  vput(*this, Stream::report, rfmt, ap2);
+  va_end(ap2);
+  va_end(ap);
+}
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
+
+void Out::both(const char* fmt, ...) {
+  va_list ap, ap2;
+  va_start(ap, fmt);
+  va_copy(ap2, ap);
+  vput(*this, Stream::console, fmt, ap);
+  vput(*this, Stream::report, fmt, ap2);
+  va_end(ap2);
+  va_end(ap);
+}
+
+// ---- Start-up text held in memory
+
+void Out::hold() {
+  f[kConsole] = open_memstream(&mem[kConsole].buf, &mem[kConsole].len);
+  f[kReport] = open_memstream(&mem[kReport].buf, &mem[kReport].len);
+  if (f[kConsole] == nullptr || f[kReport] == nullptr) {
+    std::fprintf(stderr, "kvt5151: out of memory at start\n");
+    std::exit(1);
+  }
+}
+
+void Out::discard() {
+  tails = {};
+  for (size_t k : {kConsole, kReport}) {
+    FILE* h = f[k];
+    f[k] = nullptr;
+    if (h == nullptr || h == stdout) continue;
+    for (FILE*& file : files)
+      if (file == h) file = nullptr;
+    std::fclose(h);
+  }
+  for (size_t k : {kConsole, kReport}) {
+    std::free(mem[k].buf);
+    mem[k] = {};
+  }
+}
+
+void Out::release() {
+  FILE* held_con = f[kConsole];
+  FILE* held_rep = f[kReport];
+  if (held_con != nullptr) std::fflush(held_con);
+  if (held_rep != nullptr) std::fflush(held_rep);
+  // The run's files in the order the run opens them (the two input files are already read).
+  for (size_t r = 0; r < kOutFiles.size(); ++r) files[r] = create(kOutFiles[r].name);
+  if (std::fwrite(mem[kConsole].buf, 1, mem[kConsole].len, stdout) != mem[kConsole].len)
+    failed = true;
+  for (size_t r = 0; r < kOutFiles.size(); ++r)
+    if (kOutFiles[r].stream == static_cast<int>(Stream::report) &&
+        std::fwrite(mem[kReport].buf, 1, mem[kReport].len, files[r]) != mem[kReport].len)
+      failed = true;
+  if (held_con != nullptr) std::fclose(held_con);
+  if (held_rep != nullptr) std::fclose(held_rep);
+  for (size_t k : {kConsole, kReport}) {
+    std::free(mem[k].buf);
+    mem[k] = {};
+  }
+  // The tails of the held text carry over: the files continue it.
+  f[kConsole] = stdout;
+  for (size_t r = 0; r < kOutFiles.size(); ++r)
+    if (kOutFiles[r].stream >= 0) f[static_cast<size_t>(kOutFiles[r].stream)] = files[r];
+}
+
+// ---- Closing
+
+namespace {
+
+// Ends a text whose last format left its line open.
+void end_line(Out& o, size_t k) {
+  if (o.f[k] == nullptr) return;
+  Out::Tail& t = o.tails[k];
+  if (t.wrote && !t.newline && std::fputc('\n', o.f[k]) == EOF) o.failed = true;
+  t = {};
+}
+
+bool close_one(Out& o, FILE*& f, const char* name) {
+  if (f == nullptr) return true;
+  int err = 0;
+  if (std::ferror(f) != 0) err = o.fail_errno != 0 ? o.fail_errno : EIO;
+  if (std::fclose(f) != 0 && err == 0) err = errno;
+  f = nullptr;
+  if (err != 0) std::fprintf(stderr, "kvt5151: writing \"%s\" failed: %s\n", name, std::strerror(err));
+  return err == 0;
+}
+
+}  // namespace
+
+bool Out::close_all() {
+  status.end();
+  bool ok = true;
+  for (size_t k = 0; k < kStreams; ++k) end_line(*this, k);
+  if (FILE* c = f[kConsole]; c != nullptr) {
+    int err = std::fflush(c) != 0 ? errno : 0;
+    if (err == 0 && std::ferror(c) != 0) err = fail_errno != 0 ? fail_errno : EIO;
+    if (err != 0) {
+      std::fprintf(stderr, "kvt5151: writing standard output failed: %s\n", std::strerror(err));
+      ok = false;
+    }
+    f[kConsole] = nullptr;
+    if (c != stdout) std::fclose(c);  // held text: nothing of it is shown
+  }
+  // A file written through a stream is closed as that stream, whatever it writes to now, so a
+  // run stopped at start-up drops its held report.
+  for (size_t r : kClosingOrder) {
+    const OutFile& o = kOutFiles[r];
+    FILE*& target = o.stream < 0 ? files[r] : f[static_cast<size_t>(o.stream)];
+    ok &= close_one(*this, target, o.name);
+    files[r] = nullptr;
+  }
+  if (failed) ok = false;
+  return ok;
+}
+
+void Out::flush_all() {
+  for (FILE* s : f)
+    if (s != nullptr) std::fflush(s);
+}
+
+const char* Out::failed_file() const {
+  if (f[kConsole] != nullptr && std::ferror(f[kConsole]) != 0) return "standard output";
+  for (const OutFile& o : kOutFiles) {
+    if (o.stream < 0) continue;
+    FILE* s = f[static_cast<size_t>(o.stream)];
+    if (s != nullptr && std::ferror(s) != 0) return o.name;
+  }
+  return nullptr;
+}
+
+// ---- Capture for tests
+
+void Out::capture_begin() {
+  for (size_t k = 0; k < kStreams; ++k) {
+    mem[k] = Mem{};
+    tails[k] = {};
+    f[k] = open_memstream(&mem[k].buf, &mem[k].len);
+  }
+}
+
+void Out::capture_end(Capture& c) {
+  std::string* dst[kStreams] = {&c.con, &c.rep, &c.graft, &c.graftt, &c.nkdpt};
+  for (size_t k = 0; k < kStreams; ++k) {
+    tails[k] = {};
+    if (f[k] != nullptr) std::fclose(f[k]);
+    f[k] = nullptr;
+    if (mem[k].buf != nullptr) dst[k]->assign(mem[k].buf, mem[k].len);
+    else dst[k]->clear();
+    std::free(mem[k].buf);
+    mem[k] = Mem{};
+  }
+}
+
+Out::~Out() {
+  for (size_t k = 0; k < kStreams; ++k) {
+    FILE* s = f[k];
+    bool is_file = s == stdout;
+    for (FILE* file : files) is_file = is_file || s == file;
+    if (s != nullptr && !is_file) std::fclose(s);  // held or captured text
+    std::free(mem[k].buf);
+  }
+  for (FILE* file : files)
+    if (file != nullptr) std::fclose(file);
+}

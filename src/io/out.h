@@ -1,0 +1,93 @@
+// Console and report output. Nearly every line of the simulator goes to the console
+// (standard output) and to the main report, each with its own format; call sites keep the
+// two formats side by side:
+//
+//   out.twin("\n  kst=%ld ",   // console
+//            "\n  kst=%ld ",   // report
+//            long(par.kst));
+//
+// The format attributes let -Wformat check every call.
+#pragma once
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "io/progress.h"
+
+// The streams that are written to; the output files that are only created need no name here.
+enum class Stream { console, report, graft, graftt, nkdpt };
+constexpr int kStreams = 5;
+
+// The run's output files, one row each, in the order the run creates them.
+struct OutFile {
+  const char* name;
+  int close_rank;  // the run closes them in rising rank
+  int stream;      // index of the Stream it is written through, or -1 for a file left empty
+};
+extern const std::array<OutFile, 10> kOutFiles;
+
+// The output of one run. Until start-up has been validated, the console and the main report
+// are held in memory (hold() / release()), so a refused input leaves earlier reports untouched.
+struct Out {
+  std::array<FILE*, kStreams> f{};  // by Stream; nullptr: not open (writes are dropped)
+  std::array<FILE*, kOutFiles.size()> files{};  // by row of kOutFiles, once released
+  Status status;  // the status line shares the terminal with the console
+
+  FILE* stream(Stream s) const { return f[static_cast<size_t>(s)]; }
+
+  [[gnu::format(printf, 2, 3)]] void con(const char* fmt, ...);
+  [[gnu::format(printf, 2, 3)]] void rep(const char* fmt, ...);
+  [[gnu::format(printf, 3, 4)]] void to(Stream s, const char* fmt, ...);
+  // The same values through a console format and a report format.
+  [[gnu::format(printf, 2, 4)]] [[gnu::format(printf, 3, 4)]] void twin(const char* cfmt,
+                                                                        const char* rfmt, ...);
+  // The same format to both.
+  [[gnu::format(printf, 2, 3)]] void both(const char* fmt, ...);
+
+  // Start-up: hold console and report text in memory.
+  void hold();
+  // Drop what is held (used by the input check, which writes nothing).
+  void discard();
+  // Create the output files in their order, then write the held text to standard output and
+  // to the main report. Exits with a message when a file cannot be created.
+  void release();
+  // Flush and close every output in the run's closing order; false (with a message on
+  // standard error) when any write failed.
+  bool close_all();
+  // Flush everything; used on the way out after an error or a signal.
+  void flush_all();
+  // Name of the first output whose stream has seen a write error, or nullptr.
+  const char* failed_file() const;
+  // Whether a write has failed so far.
+  bool write_failed() const { return failed; }
+
+  // For unit tests: console, main report and side reports go to memory until capture_end(),
+  // which closes them and leaves their text in the strings.
+  struct Capture {
+    std::string con, rep, graft, graftt, nkdpt;
+  };
+  void capture_begin();
+  void capture_end(Capture& c);
+
+  Out() = default;
+  Out(const Out&) = delete;
+  Out& operator=(const Out&) = delete;
+  ~Out();  // closes what is still open (capture or held text) without the run's messages
+
+  // Bookkeeping of the helpers above.
+  bool failed = false;
+  int fail_errno = 0;  // errno of the first failed write
+  struct Mem {
+    char* buf = nullptr;
+    size_t len = 0;
+  };
+  std::array<Mem, kStreams> mem{};  // held or captured text by Stream
+  // Whether each text stream has been written to and whether its last format ended a line,
+  // so that closing can end every non-empty text with a line end (the formats begin their
+  // lines with "\n" instead of ending them).
+  struct Tail {
+    bool wrote = false;
+    bool newline = false;
+  };
+  std::array<Tail, kStreams> tails{};
+};
