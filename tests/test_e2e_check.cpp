@@ -5,14 +5,15 @@
 #include "e2e.h"
 #include "fixture_text.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Broken {
   const char* name;
   std::map<std::string, std::string> params;
   fx::Control control;
-  const char* says;  // expected "FILE:LINE: ..." prefix or text
-  int status;
+  const char* says;     // expected "FILE:LINE: ..." text; "@TEXT" in it is the line holding TEXT
 };
 
 fx::Control with_inmst(int v) {
@@ -23,26 +24,110 @@ fx::Control with_inmst(int v) {
 
 // Line numbers follow the generated parameter file: one item per line from "code" on line 1.
 const Broken kBroken[] = {
-    {"itert too large", {{"itert", "150"}}, {}, "KVT5151d.c:36: itert=150", 1},
-    {"negative bnd1", {{"bnd1", "-2"}}, {}, "KVT5151d.c:38:", 1},
-    {"search that never ends", {{"dindp", "1"}, {"vbdp", "5"}}, {}, "KVT5151d.c:27:", 1},
-    {"start outside the table", {}, with_inmst(8000), "KVT5151pd.c:2:", 1},
-    {"misspelt label", {{"=kwmay", "  kwmey=0"}}, {}, "KVT5151d.c:9: warning: label \"kwmay=\"", 0},
+    {"itert too large", {{"itert", "150"}}, {}, "KVT5151d.c:36: itert=150"},
+    {"negative bnd1", {{"bnd1", "-2"}}, {}, "KVT5151d.c:38:"},
+    {"search that never ends", {{"dindp", "1"}, {"vbdp", "5"}}, {}, "KVT5151d.c:27:"},
+    {"start outside the table", {}, with_inmst(8000), "KVT5151pd.c:2:"},
+    {"misspelt label", {{"=kwmay", "  kwmey=0"}}, {}, "KVT5151d.c:9: label \"kwmay=\" expected, found \"kwmey=0\""},
+    {"blanks around =", {{"=nan", "  nan = 450"}}, {}, "KVT5151d.c:@nan = 450: label \"nan=\" expected, found \"nan = 450\""},
+    {"unreadable number", {{"ndkdd", "abc"}}, {}, "KVT5151d.c:@ndkdd=abc: a number after \"ndkdd=\" expected, found \"abc\""},
+    {"number beyond 32 bits", {{"kst", "99999999999"}}, {}, "KVT5151d.c:3: number 99999999999 does not fit in 32 bits"},
+    {"rate above 1000", {{"nan", "1200"}}, {}, "KVT5151d.c:@nan=1200: nan=1200 is outside the allowed values 0..1000"},
+    {"negative rate", {{"nan", "-5"}}, {}, "KVT5151d.c:@nan=-5: nan=-5 is outside the allowed values 0..1000"},
+    {"end of the sweep above 1000", {{"nlan", "1001"}}, {}, "KVT5151d.c:@nlan=1001: nlan=1001 is outside"},
+    {"no blocks per try", {{"ndkdd", "0"}}, {}, "KVT5151d.c:@ndkdd=0: ndkdd=0 is outside the allowed values 1 or more"},
+    {"a sweep that stands still", {{"ndlan2", "0"}}, {}, "ndlan=0 is outside the allowed values 1..1000"},
+    {"a sweep that rises", {{"ndlan2", "-1"}}, {}, "ndlan=-1 is outside the allowed values 1..1000"},
+    {"cut in the items", {}, {}, "KVT5151d.c:@  dindp=0: label \"rcminuse=\" expected, found end of file"},
+    {"cut in a number", {}, {}, "found end of file"},
+    {"cut in the decp list", {}, {}, "a number expected, found end of file"},
+    {"cut in the code", {}, {}, "found end of file"},
+    {"control file cut", {}, {}, "KVT5151pd.c:"},
 };
 
-TEST(Check, BrokenInputsNameFileAndLine) {
+// Where each truncation case cuts: after a line, inside a number, in decp, in the code.
+size_t cut_point(const std::string& name, const std::string& params) {
+  if (name == "cut in the items") return params.find("  rcminuse=");
+  if (name == "cut in a number") return params.find("  errlim=") + 10;
+  if (name == "cut in the decp list") return params.find("  decp=") + 40;
+  if (name == "cut in the code") return params.find("kpr40=") + 200;
+  return 0;
+}
+
+// The expected text with "@TEXT" replaced by the line number of TEXT in `file`.
+std::string expected(std::string says, const std::string& file) {
+  const size_t at = says.find('@');
+  if (at == std::string::npos) return says;
+  const size_t colon = says.find(':', at);
+  const std::string needle = says.substr(at + 1, colon - at - 1);
+  const size_t pos = file.find(needle);
+  const long line = 1 + std::count(file.begin(), file.begin() + static_cast<long>(pos), '\n');
+  return says.replace(at, colon - at, std::to_string(line));
+}
+
+// A broken input is refused, with FILE:LINE naming the item, by --check and by the run alike;
+// the run leaves the reports of an earlier run as they were.
+TEST(Check, BrokenInputsAreRefusedWithFileAndLine) {
   for (const Broken& b : kBroken) {
     e2e::TempDir d;
-    d.write("KVT5151d.c", fx::param_file(b.params));
-    d.write("KVT5151pd.c", fx::control_file(b.control));
+    std::string params = fx::param_file(b.params);
+    std::string control = fx::control_file(b.control);
+    if (const size_t cut = cut_point(b.name, params); cut > 0) params.resize(cut);
+    if (std::string(b.name) == "control file cut") control.resize(control.size() / 2);
+    d.write("KVT5151d.c", params);
+    d.write("KVT5151pd.c", control);
+    const std::string says = expected(b.says, params);
     e2e::Result r = e2e::run(d, "--check");
-    EXPECT_EQ(r.status, b.status) << b.name << "\n" << r.errors;
-    EXPECT_NE(r.errors.find(b.says), std::string::npos) << b.name << "\n" << r.errors;
-    EXPECT_NE(r.console.find(b.status == 0 ? "the run can start" : "the run would be refused"),
-              std::string::npos)
-        << b.name << "\n" << r.console;
+    EXPECT_EQ(r.status, 1) << b.name << "\n" << r.errors;
+    EXPECT_NE(r.errors.find(says), std::string::npos) << b.name << ": " << says << "\n" << r.errors;
+    EXPECT_NE(r.console.find("the run would be refused"), std::string::npos) << b.name << "\n" << r.console;
     EXPECT_FALSE(std::filesystem::exists(d / "KVT5151t.c")) << b.name;
+
+    d.write("KVT5151t.c", "an earlier report\n");
+    r = e2e::run(d);
+    EXPECT_EQ(r.status, 1) << b.name << "\n" << r.errors;
+    EXPECT_NE(r.errors.find(says), std::string::npos) << b.name << ": " << says << "\n" << r.errors;
+    EXPECT_EQ(d.read("KVT5151t.c"), "an earlier report\n") << b.name;
+    EXPECT_FALSE(std::filesystem::exists(d / "graft.c")) << b.name;
   }
+}
+
+// Warnings alone (a comment line longer than the 79 characters read) make --check fail too, so
+// that scripts can trust its status; ranges that do not apply to the mode stay quiet.
+TEST(Check, WarningsAndModesOfRanges) {
+  e2e::TempDir d;
+  // A rate step of 0 is of no matter when the random variants fix the rate.
+  d.write("KVT5151d.c", fx::param_file({{"dindp", "1"}, {"longv", "2"}, {"ndlan2", "0"}}));
+  d.write("KVT5151pd.c", fx::control_file());
+  e2e::Result r = e2e::run(d, "--check");
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_NE(r.console.find("the run can start\n"), std::string::npos);
+
+  // Error lines over more than a million blocks: a warning with the size they can reach.
+  d.write("KVT5151d.c", fx::param_file({{"wcp", "0"}, {"ndkdd", "2000000"}}));
+  r = e2e::run(d, "--check");
+  EXPECT_EQ(r.status, 1) << r.errors;
+  EXPECT_NE(r.errors.find("warning: wcp=0 writes lines for every decoded error: over 6000000 blocks"),
+            std::string::npos)
+      << r.errors;
+  EXPECT_NE(r.console.find("the run can start, with 1 warning(s)"), std::string::npos) << r.console;
+}
+
+// -C DIR works in DIR, as make and git do.
+TEST(Check, WorksInTheFolderOfMinusC) {
+  e2e::TempDir d;
+  std::filesystem::create_directory(d / "inputs");
+  d.write("inputs/KVT5151d.c", fx::param_file());
+  d.write("inputs/KVT5151pd.c", fx::control_file());
+  e2e::Result r = e2e::run(d, "-C inputs --check");
+  EXPECT_EQ(r.status, 0) << r.errors;
+  r = e2e::run(d, "-C inputs");
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_TRUE(std::filesystem::exists(d / "inputs" / "graft.c"));
+  EXPECT_FALSE(std::filesystem::exists(d / "graft.c"));
+  r = e2e::run(d, "-C nowhere --check");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.errors.find("cannot work in \"nowhere\""), std::string::npos) << r.errors;
 }
 
 TEST(Check, BundledExamplesCanStart) {

@@ -96,9 +96,9 @@ struct PtyRun {
   }
 };
 
-// With ndlan = 0 and errors left, passes repeat at the same rate until a key stop or a signal.
+// One pass whose try is far longer than any test waits: it ends by a key stop or a signal.
 void endless_run(const e2e::TempDir& d) {
-  d.write("KVT5151d.c", fx::param_file({{"nan", "450"}, {"ndlan", "0"}, {"ndlan2", "0"}, {"ndkdd", "3000"}}));
+  d.write("KVT5151d.c", fx::param_file({{"nan", "450"}, {"nlan", "450"}, {"ndkdd", "2000000000"}}));
   d.write("KVT5151pd.c", fx::control_file());
 }
 

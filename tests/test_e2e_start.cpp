@@ -57,16 +57,18 @@ TEST(Start, RefusedValuesWriteNothing) {
   }
 }
 
-TEST(Start, LabelMismatchWarnsAndRuns) {
+// A misspelt label refuses the run: read on, it would lose every later item and still run.
+TEST(Start, LabelMismatchRefusesTheRun) {
   e2e::TempDir d;
   std::string p = fx::param_file();
   p.replace(p.find("  kwmay="), 8, "  kwmey=");
   d.write("KVT5151d.c", p);
   d.write("KVT5151pd.c", fx::control_file());
   e2e::Result r = e2e::run(d);
-  EXPECT_EQ(r.status, 0) << r.errors;
-  EXPECT_NE(r.errors.find("KVT5151d.c:"), std::string::npos) << r.errors;
-  EXPECT_NE(r.errors.find("kwmay="), std::string::npos) << r.errors;
+  EXPECT_EQ(r.status, 1) << r.errors;
+  EXPECT_NE(r.errors.find("KVT5151d.c:9: label \"kwmay=\" expected, found \"kwmey=0\""), std::string::npos)
+      << r.errors;
+  EXPECT_FALSE(std::filesystem::exists(d / "KVT5151t.c"));
 }
 
 }  // namespace

@@ -17,19 +17,14 @@ struct Regression {
   const char* says;     // part of the refusal on standard error
 };
 
+// The three parameter files were found when items that could not be read kept their default
+// values; they reached the value checks with itert = 0 and the like. Reading is strict now, so
+// they stop at the first item that is not there; the value checks themselves are tested on
+// whole files in test_params.cpp.
 const Regression kCases[] = {
-    // itert never read (0) with the per-iteration second search: the sequence starts at
-    // iteration 1 whatever itert is, with a window checked for itert 0 only.
-    {"params-per-iteration-itert0", "KVT5151d.c",
-     "KVT5151d.c:3: itert=0 with the per-iteration second search (dindp=1, vbdp=2) is below 1"},
-    // itert never read (0) in a walk from minmpd=4: the run would decide with 4 iterations
-    // under a window checked for itert 0 only.
-    {"params-walk-above-itert", "KVT5151d.c",
-     "KVT5151d.c:2: minmpd=4 is above itert=0 (with dindp=1, totsee=1, longv=0"},
-    // A negative md2l makes the gap bound pull the decoder places down, below 0 at iteration 5.
-    {"params-md2l-below-gap", "KVT5151d.c",
-     "KVT5151d.c:50: md2l=-12 makes the gap bound of the decoder places codelen + md2l + 2 = -10, "
-     "which lowers decp[5] to -5"},
+    {"params-per-iteration-itert0", "KVT5151d.c", "KVT5151d.c:1: label \"code=\" expected, found \"\\x1e\""},
+    {"params-walk-above-itert", "KVT5151d.c", "KVT5151d.c:1: label \"code=\" expected, found \"0\""},
+    {"params-md2l-below-gap", "KVT5151d.c", "KVT5151d.c:61: a number expected, found end of file"},
     // ninf far beyond the room of a group: the check went on reading 2^31 symbols.
     {"wide-huge-ninf", "threshold.c", "threshold.c:4: wide threshold 1 has 2147483647 symbols"},
 };

@@ -145,22 +145,25 @@ struct Watched {
   }
 };
 
-TEST(Input, MismatchWarnsOncePerPlaceWithItsLine) {
+// A mismatch is an error, said once per file: every later item fails after it for no reason
+// of its own, wherever it happens to stop.
+TEST(Input, MismatchIsOneErrorWithItsLine) {
   Watched w("KVT5151d.c", "  kst=1\n  kst1=x\n  erts=0\n");
   int32_t v = 0;
   float f = 0;
   in::scan(w.s, "  kst=%ld ", &v);
   EXPECT_TRUE(w.diag.problems.empty());
   in::scan(w.s, "  kst1=%ld ", &v);  // number missing
-  in::scan(w.s, "  arate=%f ", &f);  // stuck at the same place: no second warning
+  in::scan(w.s, "  arate=%f ", &f);  // stuck at the same place
   in::scan(w.s, "  erts=%ld ", &v);
+  in::scan(w.s, "  x=%ld ", &v);     // stuck at another place: still said only once
   ASSERT_EQ(w.diag.problems.size(), 1u);
   const Problem& p = w.diag.problems[0];
-  EXPECT_FALSE(p.error);
+  EXPECT_TRUE(p.error);
   EXPECT_EQ(p.file, "KVT5151d.c");
   EXPECT_EQ(p.line, 2);
   EXPECT_EQ(p.text, "a number after \"kst1=\" expected, found \"x\"");
-  EXPECT_FALSE(w.diag.any_error());
+  EXPECT_TRUE(w.s.stuck);
 
   // A source without a list reads the same, silently.
   in::Source q = fx::source_of("f", "  kst=1\n  kst1=x\n");
@@ -170,7 +173,7 @@ TEST(Input, MismatchWarnsOncePerPlaceWithItsLine) {
   EXPECT_EQ(q.text.substr(q.pos), "x\n");
 }
 
-TEST(Input, WarningsOfNumbersAndLines) {
+TEST(Input, ProblemsOfNumbersAndLines) {
   struct {
     const char* text;
     bool free_line;     // read with line79 instead of " kst=%d "
@@ -181,7 +184,11 @@ TEST(Input, WarningsOfNumbersAndLines) {
       {"kst=-2147483649", false, "number -2147483649 does not fit in 32 bits", 1},
       {"kst=2147483647", false, "", 0},
       {"kst= ", false, "a number after \"kst=\" expected, found end of file", 1},
-      {"ksx=1", false, "label \"kst=\" expected, found \"x=1\"", 1},
+      // What was found is shown from where the item begins, not from the first character
+      // that differs.
+      {"ksx=1", false, "label \"kst=\" expected, found \"ksx=1\"", 1},
+      // A file that ends with a line end ends on its last line.
+      {"\n\n", false, "label \"kst=\" expected, found end of file", 2},
       // A free line of more than 79 characters leaves its rest to the next items.
       {"0123456789012345678901234567890123456789012345678901234567890123456789012345678xy", true,
        "the comment line is longer than 79 characters", 1},

@@ -230,12 +230,13 @@ TEST(Params, OverlongCommentSpoilsTheRest) {
   EXPECT_EQ(r.par().kst, 0);
   EXPECT_EQ(r.par().md2l, 0);
   EXPECT_EQ(r.par().decp[0], 0);
-  // Said once for the comment and once where the reading got stuck.
+  // A warning for the comment, then the error where the reading got stuck refuses the file.
   ASSERT_EQ(r.w->diag.problems.size(), 2u);
   EXPECT_HAS(r.w->diag.problems[0].text, "longer than 79 characters");
   EXPECT_EQ(r.w->diag.problems[0].line, 2);
+  EXPECT_FALSE(r.w->diag.problems[0].error);
   EXPECT_HAS(r.w->diag.problems[1].text, "\"kst=\" expected");
-  EXPECT_FALSE(r.w->diag.any_error());
+  EXPECT_TRUE(r.w->diag.any_error());
 }
 
 TEST(Params, WhiteSpaceBetweenItemsIsFree) {
@@ -337,7 +338,9 @@ TEST(ParamTable, HelpListsEveryRowInFileOrderWithItsRange) {
     EXPECT_NE(allowed, std::string::npos) << row;
     ASSERT_GE(row.size(), std::strlen(p.meaning));
     EXPECT_LT(allowed, row.size() - std::strlen(p.meaning)) << row;
-    EXPECT_EQ(row.substr(row.size() - std::strlen(p.meaning)), p.meaning) << row;
+    const std::string meaning =
+        std::string(p.meaning) + (p.when != nullptr ? std::string(" (range ") + p.when + ")" : "");
+    EXPECT_EQ(row.substr(row.size() - meaning.size()), meaning) << row;
     EXPECT_GT(std::strlen(p.meaning), 10u);
     at = end;
   }

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
 
 #include "app/startup.h"
 #include "code/table.h"
@@ -26,6 +29,29 @@ std::array<int32_t, lim::kDecp> bounded_places(const Run& r) {
   return b;
 }
 
+// Every integer item against its range in the parameter table, where the range applies. The
+// items with a check of their own below are left to it.
+void check_ranges(const Params& par, const ParamLines& at, Diag& diag) {
+  for (const ParamRow& row : param_table()) {
+    int32_t v = 0;
+    if (!param_value(par, row, v) || in_range(row, v)) continue;
+    if (row.applies != nullptr && !row.applies(par)) continue;
+    static constexpr const char* kOwnCheck[] = {"itert", "minmpd", "bnd1", "vbdp"};
+    if (std::any_of(std::begin(kOwnCheck), std::end(kOwnCheck),
+                    [&](const char* n) { return std::strcmp(n, row.name) == 0; }))
+      continue;
+    // The second nlan and ndlan lines carry the same label as the first.
+    std::string label = row.name;
+    if (label.size() > 1 && label.back() == '2') label.pop_back();
+    std::string allowed = row.hi == INT32_MAX ? std::to_string(row.lo) + " or more"
+                          : row.lo == INT32_MIN ? std::to_string(row.hi) + " or less"
+                                                : std::to_string(row.lo) + ".." + std::to_string(row.hi);
+    if (row.when != nullptr) allowed += std::string(" ") + row.when;
+    diag.error(at.file.c_str(), at.line(row.name), "%s=%d is outside the allowed values %s (%s)",
+               label.c_str(), v, allowed.c_str(), row.meaning);
+  }
+}
+
 }  // namespace
 
 void check_params(Run& r) {
@@ -33,6 +59,7 @@ void check_params(Run& r) {
   const ParamLines& at = r.lines;
   Diag& diag = r.diag;
   const char* f = at.file.c_str();
+  check_ranges(par, at, diag);
   const int32_t itm = par.itertmax;
   const int32_t it_lo = lo_of("itert"), it_hi = hi_of("itert");
 
@@ -198,18 +225,53 @@ void print_summary(const Run& r) {
 
 }  // namespace
 
+namespace {
+
+// The channel rates a plain run sweeps, as the rate step will take them (at most `cap`).
+int64_t rates_of(const Params& par, int64_t cap) {
+  if (par.dindp > 0 && par.longv > 0) return 1;
+  if (par.ndlan <= 0) return 1;
+  int64_t n = 0;
+  for (int64_t v = par.nan; v >= par.nlan && n < cap; v -= par.ndlan) ++n;
+  return std::max<int64_t>(n, 1);
+}
+
+// With wcp = 0 every decoded error gets its lines on the console and in the main report, which
+// over a long run can fill a disk before anyone looks.
+void warn_error_lines(const Run& r, Diag& diag) {
+  const Params& par = r.par;
+  if (par.wcp != 0) return;
+  const int64_t blocks = int64_t{par.ndkdd} * rates_of(par, 1000);
+  if (blocks <= 1000000) return;
+  // Up to every erased information symbol can be left: an error line and a preliminary line,
+  // each about 55 bytes, on the console and in KVT5151t.c.
+  const double bytes = static_cast<double>(blocks) * lim::kNk * std::clamp(par.nan, 0, 1000) / 1000.0 * 4 * 55;
+  diag.warn(r.lines.file.c_str(), r.lines.line("wcp"),
+            "wcp=0 writes lines for every decoded error: over %lld blocks that can reach about "
+            "%.0f MB of console text and report (wcp=1 writes none)",
+            static_cast<long long>(blocks), bytes / 1e6);
+}
+
+}  // namespace
+
 int check_main(Run& r) {
   r.diag.echo_warnings = false;
   in::Source pf, cf;
   if (!load_inputs(pf, cf)) return 1;
   read_and_check(r, pf, cf);
   r.out.discard();
+  warn_error_lines(r, r.diag);
   r.diag.print(true);
   if (r.diag.any_error()) {
     std::printf("the run would be refused: %zu problem(s)\n", r.diag.error_count());
     return 1;
   }
   print_summary(r);
+  // Scripts trust the exit status: a warning is a problem to look at too.
+  if (!r.diag.problems.empty()) {
+    std::printf("the run can start, with %zu warning(s)\n", r.diag.problems.size());
+    return 1;
+  }
   std::printf("the run can start\n");
   return 0;
 }

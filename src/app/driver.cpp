@@ -56,6 +56,7 @@ void pass_start(Run& r) {
   out.rep("\n ========repeat=======repeat===============================");
   out.rep("\n ====repeat========\n==========    curr  nan=%d   ============\n========", now.nan);
   out.rep("\n ======================================================");
+  r.run.pass_ms = r.sys.clock_ms();
   out.both(" \n  time is       %d s    ", clock_s(r));
   out.rep(" \n  kmsh=%d   ", r.code.codedist);
   bound_decp_gaps(now.decp.data(), r.code.codelen, r.par.md2l);
@@ -188,6 +189,8 @@ AfterSearch search_end(Run& r) {
   report_results(par, now, r.code, r.tab, r.ts.stats, r.srch.inm, r.rates,
                  run.stopflag >= 0 && now.itert >= par.itertmax, run.resprint, r.wide, out);
   if (!run.resprint) return AfterSearch::pass_end;
+  results_csv_row(par, now, r.ts.stats, r.rates, r.ts.gens.kst1,
+                  static_cast<double>(r.sys.clock_ms() - run.pass_ms) / 1000.0, out);
   report_stage3(out);
   if (run.seqflag <= 0 && par.per_iteration() && run.iterseq < par.itertmax) {
     run.iterseq += 1;  // Test B
@@ -297,6 +300,7 @@ int run_main(Run& r) {
   }
   plat::terminal_begin();
   r.out.release();
+  results_csv_header(r.out);
   r.out.status.begin();
   run_passes(r);
   r.out.status.end();

@@ -1,22 +1,35 @@
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/check.h"
 #include "app/driver.h"
+#include "app/write_inputs.h"
 #include "io/params.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kvt5151 [--check | --help [params] | --version]\n"
+    "usage: kvt5151 [-C DIR] [--check | --set NAME=VALUE ... --write OUTDIR]\n"
+    "       kvt5151 --help [params] | --version\n"
     "\n"
     "Without arguments: one whole run in the current folder. It reads KVT5151d.c (parameters\n"
     "and code), KVT5151pd.c (threshold table) and, when present, threshold.c, and writes the\n"
-    "console text, KVT5151t.c, graft.c, graftt.c, Nkdpt.c and six empty files.\n"
+    "console text, KVT5151t.c, graft.c, graftt.c, Nkdpt.c, results.csv and six empty files.\n"
     "\n"
+    "  -C DIR         work in DIR instead of the current folder\n"
     "  --check        read the input files as a run would, write nothing, list every problem\n"
-    "                 as FILE:LINE: message and what the run would do; exit 0 when it can start\n"
+    "                 as FILE:LINE: message and what the run would do; exit 0 only when the\n"
+    "                 files are clean (no error, no warning)\n"
+    "  --set NAME=VALUE ... --write OUTDIR\n"
+    "                 write the input files to OUTDIR with the named items changed (nlan and\n"
+    "                 ndlan at both of their places; nstep and inmst in KVT5151pd.c); the result\n"
+    "                 must pass the run's checks, or nothing is written\n"
     "  --help         this text\n"
     "  --help params  every item of the parameter file, in file order, with its meaning and\n"
     "                 allowed range\n"
@@ -27,25 +40,63 @@ constexpr const char* kUsage =
 
 bool is(const char* arg, const char* name) { return std::strcmp(arg, name) == 0; }
 
+int usage_error(const std::string& what) {
+  std::fprintf(stderr, "kvt5151: %s\n%s", what.c_str(), kUsage);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // One run's whole state; far too large for the stack.
-  auto run = std::make_unique<Run>();
-  if (argc == 1) return run_main(*run);
-  if (argc == 2 && is(argv[1], "--check")) return check_main(*run);
-  if (argc == 2 && (is(argv[1], "--help") || is(argv[1], "-h"))) {
-    std::fputs(kUsage, stdout);
-    return 0;
+  std::vector<const char*> args(argv + 1, argv + argc);
+  if (args.size() >= 1 && (is(args[0], "--help") || is(args[0], "-h"))) {
+    if (args.size() == 1) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (args.size() == 2 && is(args[1], "params")) {
+      print_param_help(stdout);
+      return 0;
+    }
+    return usage_error("unknown argument \"" + std::string(args[1]) + "\"");
   }
-  if (argc == 3 && (is(argv[1], "--help") || is(argv[1], "-h")) && is(argv[2], "params")) {
-    print_param_help(stdout);
-    return 0;
-  }
-  if (argc == 2 && is(argv[1], "--version")) {
+  if (args.size() == 1 && is(args[0], "--version")) {
     std::printf("kvt5151 " KVT_VERSION "\n");
     return 0;
   }
-  std::fprintf(stderr, "kvt5151: unknown argument \"%s\"\n%s", argv[argc > 2 && (is(argv[1], "--help") || is(argv[1], "-h")) ? 2 : 1], kUsage);
-  return 2;
+
+  // -C DIR comes first, as with make and git; it changes where every file is read and written.
+  size_t k = 0;
+  if (args.size() >= 1 && is(args[0], "-C")) {
+    if (args.size() < 2) return usage_error("-C needs a folder");
+    if (chdir(args[1]) != 0) {
+      std::fprintf(stderr, "kvt5151: cannot work in \"%s\": %s\n", args[1], std::strerror(errno));
+      return 1;
+    }
+    k = 2;
+  }
+
+  bool check = false;
+  std::vector<std::string> sets;
+  const char* write_to = nullptr;
+  for (; k < args.size(); ++k) {
+    if (is(args[k], "--check")) {
+      check = true;
+    } else if (is(args[k], "--set") && k + 1 < args.size()) {
+      sets.emplace_back(args[++k]);
+    } else if (is(args[k], "--write") && k + 1 < args.size()) {
+      write_to = args[++k];
+    } else {
+      return usage_error("unknown argument \"" + std::string(args[k]) + "\"");
+    }
+  }
+  if (check && (write_to != nullptr || !sets.empty()))
+    return usage_error("--check does not go with --set or --write");
+  if (!sets.empty() && write_to == nullptr) return usage_error("--set needs --write OUTDIR");
+
+  // One run's whole state; far too large for the stack.
+  auto run = std::make_unique<Run>();
+  if (check) return check_main(*run);
+  if (write_to != nullptr) return write_inputs_main(*run, sets, write_to);
+  return run_main(*run);
 }

@@ -22,6 +22,7 @@ struct Counters {
   int32_t seqflag = 0;         // -678 at every search start; 99 after a key stop
   int32_t endmark = -457;      // 889911 after a key stop
   bool resprint = true;        // false: the end of the search skips the results block
+  long pass_ms = 0;            // process clock at the start of the pass
 };
 
 struct Run {

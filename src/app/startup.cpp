@@ -52,6 +52,9 @@ bool load_inputs(in::Source& pf, in::Source& cf) {
 void read_and_check(Run& r, in::Source& pf, in::Source& cf) {
   r.out.hold();
   start_up(r, pf, cf);
+  // Values after a place where reading failed were never read: judging them would only bury
+  // the one message that matters.
+  if (pf.stuck) return;
   check_params(r);
   check_window(r);
   check_wide(r.par, r.code, r.tab, r.diag);

@@ -49,7 +49,8 @@ using std::size_t;
 
 // What the steps of a try reach, gathered once so that each step holds one pointer to it. The
 // members are references, which the stores to the rows' words cannot change, so the compiler
-// keeps them in registers.
+// keeps them in registers. The steps on the hot path take the pages as an argument besides:
+// one load less before the row that decides the next branch.
 struct Try {
   Pages& pg;
   Stats& stats;
@@ -181,8 +182,7 @@ void resolve(Pages& pg, int W, int32_t x, int i) {
 
 // Branch steps of iteration W on its decoding row. Symbols without a usable mark stay as they
 // are; a marked one that this iteration may not decide waits for the next pass.
-[[gnu::noinline]] void decide(const Try& c, int W) {
-  Pages& pg = c.pg;
+[[gnu::noinline]] void decide(const Try& c, Pages& pg, int W) {
   Rows& R = pg.rows;
   const Plan& P = pg.plan;
   Stats& stats = c.stats;
@@ -226,7 +226,7 @@ void resolve(Pages& pg, int W, int32_t x, int i) {
 inline void decide_late(const Try& c, Pages& pg, int itert, int W) {
   Rows& R = pg.rows;
   const auto x = size_t(R.cur_nr + pg.plan.delay[size_t(W)]);
-  if (R.st[x] & 15u) decide(c, W);
+  if (R.st[x] & 15u) decide(c, pg, W);
   if (W == itert - 1) c.stats.wdist += 2 * (count_sum(R.sy[x]) + pop4[R.st[x] >> 4 & 15u]) - 8;
 }
 
@@ -329,7 +329,7 @@ int iterations(const Try& c) {
   if constexpr (!Extras) {
     for (int W = next_due(R, slot, 0, first_late); W < first_late;
          W = next_due(R, slot, W + 1, first_late))
-      decide(c, W);
+      decide(c, pg, W);
     for (int W = first_late; W < itert; ++W) decide_late(c, pg, itert, W);
   } else {
     for (int W = 0; W < itert; ++W) {
@@ -339,7 +339,7 @@ int iterations(const Try& c) {
         return W;
       }
       if (W >= first_late) decide_late(c, pg, itert, W);
-      else if (R.due[slot][size_t(W >> 6)] >> (W & 63) & 1) decide(c, W);
+      else if (R.due[slot][size_t(W >> 6)] >> (W & 63) & 1) decide(c, pg, W);
       if (c.par.mbmod == 2)
         dec::dump_rows(c.par, c.stats, R.cur_nr + pg.plan.delay[size_t(W)],
                        [&c](int32_t k) { return fast_row(c.pg.rows, c.win, k); }, c.out);
@@ -401,8 +401,15 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   const Try c{pg, stats, par, code.codelen, ts, win, sys, out};
   const int itert = P.itert;
   const uint32_t fut_mask = P.fut_mask, due_mask = P.due_mask;
+  const int32_t dmax = P.dmax;
 
   const int32_t slide = now.slidelen;
+  // The settings read at every block, copied: the stores to the rows could change them as far
+  // as the compiler knows, and it would read them anew.
+  const int32_t md2l = par.md2l, errlim = par.errlim, prtper = par.prtper, rate = now.nan;
+  const bool polls = par.dindp < 1;                     // the decoder polls the keyboard
+  const bool extras = par.sprt == 2 || par.mbmod == 2;  // a line or a dump at every iteration
+  const bool prints = par.wcp == 0;                     // error lines and progress prints
   const __m128i nan = _mm_set1_epi16(int16_t(std::clamp(now.nan, 0, 1000)));
   const rng::Gen aux0 = gens.aux;
   uint64_t live = K.end;  // noisegen while drawing blocks past the kept ones
@@ -441,9 +448,9 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
 
   for (int32_t b = 0; b < blocks; ++b) {
     ++ts.prtcnt;
-    if (++ts.md2cnt > par.md2l) ts.md2cnt = 1;
+    if (++ts.md2cnt > md2l) ts.md2cnt = 1;
     win.md2mark[size_t(nr)] = ts.md2cnt;
-    if (par.errlim < stats.mc4[last]) {
+    if (errlim < stats.mc4[last]) {
       finish(b, nr + 1, itert);
       return TryEnd::errlimit;
     }
@@ -452,11 +459,10 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
 
     // Channel step.
     uint16_t drawn[8];
-    const uint16_t* d = &K.draws[size_t(b) * 8];
-    if (b >= K.n) {
-      draw_block(live, drawn);
-      d = drawn;
-    }
+    const uint16_t* d = drawn;
+    // Blocks past the kept ones are drawn as they come; their index lies beyond the table.
+    if (b < K.n) d = &K.draws[size_t(b) * 8];
+    else draw_block(live, drawn);
     const uint32_t e = erasures(d, nan);
     const uint32_t info = e & 15u, chk = e >> 4;
     stats.mc4[0] += lim::kNk;
@@ -477,13 +483,13 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     fresh.rc += pop4[s >> 4];
     fresh.fl += pop4[(s ^ s >> 4) & 15u];
     fresh.sw += count_sum(y);
-    mark_alone(pg, nr, y, alone_lanes(y, kLaneHigh), 0, here(pg));
+    mark_alone(pg, nr, y, alone_lanes(y, kLaneHigh), 0, Here{b, nr, dmax, due_mask});
     low = std::min(low, nr);
     fresh.sw_new += int32_t(((((y & kCount) + 0x7FFF7FFF7FFF7FFFull) & kLaneHigh) >> 15) * kLaneOnes >> 48);
 
     // Decoder.
-    const bool poll = par.dindp < 1 && itert > 0 && ts.kbpoll + itert > 1000;
-    if (par.sprt == 2 || par.mbmod == 2 || poll) {
+    const bool poll = polls && itert > 0 && ts.kbpoll + itert > 1000;
+    if (extras || poll) {
       const int w_done = iterations<true>(c);
       if (w_done < itert) {
         finish(b + 1, nr, w_done);
@@ -491,7 +497,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
       }
     } else {
       iterations<false>(c);
-      if (par.dindp < 1) ts.kbpoll += itert;
+      if (polls) ts.kbpoll += itert;
     }
 
     // Window advance.
@@ -505,7 +511,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
       shifted = true;
     }
 
-    if (ts.prtcnt >= par.prtper && par.wcp == 0) {
+    if (ts.prtcnt >= prtper && prints) {
       ts.prtcnt = 0;
       fold();
       settle(c, nr + 1, itert);  // the block just run stands at nr + 1, shifted or not
@@ -513,7 +519,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     }
     if ((b & 0x7FFF) == 0x7FFF) fold();
     plat::check_interrupt(out);
-    out.status.block(b, par.ndkdd, now.nan, stats.mc4[last]);
+    out.status.block(b, blocks, rate, stats.mc4[last]);
   }
   finish(blocks, nr + 1, itert);
   return TryEnd::done;

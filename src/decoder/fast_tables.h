@@ -1,10 +1,10 @@
 // The fast block loop's tables: its own window rows, the per-try plan of the code and the
 // iterations, and the draws kept over the run. Part of TryState.
 //
-// The large tables live in zeroed pages (ZeroPages), so a try pays only for the rows and
-// entries it reaches, and all zero is the start state of each of them. What the tables mean
-// is told beside the code that fills them: fast_draws.cpp (Kept), fast_plan.cpp (Plan) and
-// fast_loop.cpp (Rows).
+// The large tables live in one block of zeroed pages (ZeroPages), so a run pays only for the
+// rows and entries its tries reach, and all zero is their start state: no draws kept, an empty
+// window and empty rings; the plan is worked out anew at every try. Kept is filled by
+// fast_draws.cpp, Plan by fast_plan.cpp and Rows by fast_loop.cpp.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -149,8 +149,7 @@ struct Rows {
   int32_t cur_nr;  // its row
 };
 
-// The fast loop's tables in one block of zeroed pages, so that the loop reaches all of them
-// from one address.
+// One block of pages for all of them: the loop reaches every table from one address.
 struct Pages {
   Rows rows;
   Plan plan;

@@ -19,15 +19,32 @@ void skip_space(Source& s) {
   while (s.pos < s.text.size() && is_space(s.text[s.pos])) ++s.pos;
 }
 
-// What stands at the current place, for messages: up to 20 characters of the current line.
-std::string found_text(const Source& s) {
-  if (s.pos >= s.text.size()) return "end of file";
-  size_t e = s.pos;
-  while (e < s.text.size() && s.text[e] != '\n' && e - s.pos < 20) ++e;
+// What stands at `pos`, for messages: up to 20 characters of its line.
+std::string found_text(const Source& s, size_t pos) {
+  if (pos >= s.text.size()) return "end of file";
+  size_t e = pos;
+  while (e < s.text.size() && s.text[e] != '\n' && e - pos < 20) ++e;
   std::string r(1, '"');
-  r.append(s.text, s.pos, e - s.pos);
+  for (size_t k = pos; k < e; ++k) {
+    const auto c = static_cast<unsigned char>(s.text[k]);
+    // A control character would show as nothing at all, or upset the terminal.
+    if (c < 0x20 || c == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      r += hex;
+    } else {
+      r += static_cast<char>(c);
+    }
+  }
   r.push_back('"');
   return r;
+}
+
+// The line to name for a place: the end of a file that ends with a line end belongs to its last
+// line, not to the empty one after it.
+int message_line(const Source& s, size_t pos) {
+  if (pos >= s.text.size() && !s.text.empty() && s.text.back() == '\n') pos = s.text.size() - 1;
+  return line_of(s, pos);
 }
 
 // The format's literal text, blanks trimmed, for messages.
@@ -40,13 +57,22 @@ std::string label_of(const char* fmt) {
   return l;
 }
 
-void mismatch(Source& s, const char* fmt, const char* what) {
-  // Once reading is stuck, every later item fails at the same place; say it once.
-  if (s.diag == nullptr || s.last_warn == s.pos) return;
-  s.last_warn = s.pos;
-  std::string lab = label_of(fmt);
-  s.diag->warn(s.name.c_str(), line_of(s, s.pos), "%s \"%s\" expected, found %s", what,
-             lab.empty() ? fmt : lab.c_str(), found_text(s).c_str());
+// A mismatch refuses the file: reading on from a place where a label or number is missing would
+// give every later item the wrong value (or none) and still look like a run. Only the first is
+// reported: every later item of the file fails after it, for no reason of its own.
+void mismatch(Source& s, const char* fmt, bool number, size_t at) {
+  if (s.diag == nullptr || s.stuck) return;
+  s.stuck = true;
+  const std::string lab = label_of(fmt);
+  const std::string found = found_text(s, at);
+  if (!number)
+    s.diag->error(s.name.c_str(), message_line(s, at), "label \"%s\" expected, found %s",
+                  lab.c_str(), found.c_str());
+  else if (lab.empty())
+    s.diag->error(s.name.c_str(), message_line(s, at), "a number expected, found %s", found.c_str());
+  else
+    s.diag->error(s.name.c_str(), message_line(s, at), "a number after \"%s\" expected, found %s",
+                  lab.c_str(), found.c_str());
 }
 
 bool read_int(Source& s, int32_t* out) {
@@ -69,7 +95,7 @@ bool read_int(Source& s, int32_t* out) {
   if (neg) v = -v;
   if (big || v > INT32_MAX || v < INT32_MIN) {
     if (s.diag != nullptr)
-      s.diag->warn(s.name.c_str(), line_of(s, s.pos), "number %s does not fit in 32 bits",
+      s.diag->error(s.name.c_str(), message_line(s, s.pos), "number %s does not fit in 32 bits",
                  s.text.substr(s.pos, p - s.pos).c_str());
     v = v < 0 ? INT32_MIN : INT32_MAX;
   }
@@ -114,6 +140,7 @@ bool load(Source& s, const char* name) {
 int scan(Source& s, const char* fmt, void* a, void* b) {
   void* dst[2] = {a, b};
   int stored = 0;
+  size_t item_at = std::string::npos;  // where the item's text begins, for messages
   for (const char* p = fmt; *p;) {
     if (is_space(*p)) {
       skip_space(s);
@@ -123,23 +150,26 @@ int scan(Source& s, const char* fmt, void* a, void* b) {
     if (*p == '%') {
       ++p;
       if (*p == 'l') ++p;
+      skip_space(s);
+      const size_t at = s.pos;
       bool ok;
       if (*p == 'd') ok = read_int(s, static_cast<int32_t*>(dst[stored]));
       else ok = read_float(s, static_cast<float*>(dst[stored]));
       ++p;
       if (!ok) {
-        mismatch(s, fmt, "a number after");
+        mismatch(s, fmt, true, at);
         return stored;
       }
       ++stored;
       continue;
     }
+    if (item_at == std::string::npos) item_at = s.pos;
     if (s.pos < s.text.size() && s.text[s.pos] == *p) {
       ++s.pos;
       ++p;
       continue;
     }
-    mismatch(s, fmt, "label");
+    mismatch(s, fmt, false, item_at);
     return stored;
   }
   return stored;

@@ -3,7 +3,8 @@
 // including none; any other character must match exactly; %d / %ld read a signed 32-bit
 // integer and %f a float, each after skipping white space. Matching stops at the first
 // character that differs, which stays unread, as formatted input does: the characters before
-// it are consumed and the item keeps its old value.
+// it are consumed and the item keeps its old value. Such a mismatch, and a number that does not
+// fit, is an error that refuses the run: a file is read exactly as written or not at all.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ struct Source {
   std::string text;  // whole file, read once
   size_t pos = 0;
   Diag* diag = nullptr;  // where mismatches are reported; none: reading stays silent
-  size_t last_warn = std::string::npos;  // place of the last warning; one warning per place
+  bool stuck = false;  // a mismatch was reported: the rest of the file cannot be trusted
   // Last place whose line was counted, and its line: reading moves forward, so counting on
   // from there keeps a file full of warnings from being scanned from its start every time.
   mutable size_t line_at = 0;
@@ -29,7 +30,7 @@ bool load(Source& s, const char* name);
 
 // Match `fmt` at the current place. Conversions store into the pointers in order (int32_t*
 // for %d and %ld, float* for %f). Returns the number of values stored; a mismatch or a missing
-// number gives a one-line warning naming the file, the line and the expected text.
+// number gives a one-line error naming the file, the line, what was expected and what was found.
 int scan(Source& s, const char* fmt, void* a = nullptr, void* b = nullptr);
 
 // The free text line that follows the current place: up to 79 characters, its line end

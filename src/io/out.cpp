@@ -5,21 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-// Created in this order; closed in rising rank. The files without a stream are created (the
-// run's folder always holds all ten) and left empty.
-constexpr std::array<OutFile, 10> kOutFiles = {{
-    {"KVT5151t.c", 0, static_cast<int>(Stream::report)},
-    {"graft.c", 7, static_cast<int>(Stream::graft)},
-    {"graftt.c", 9, static_cast<int>(Stream::graftt)},
-    {"xdecvt.c", 6, -1},
-    {"xcmpg.c", 8, -1},
-    {"xcmp1.c", 2, -1},
-    {"Nkdpt.c", 1, static_cast<int>(Stream::nkdpt)},
-    {"xcmp2.c", 3, -1},
-    {"xcmp3.c", 4, -1},
-    {"xferr.c", 5, -1},
-}};
-
 namespace {
 
 constexpr size_t kConsole = static_cast<size_t>(Stream::console);
@@ -35,7 +20,7 @@ constexpr std::array<size_t, kOutFiles.size()> closing_order() {
         order[rank] = r;
         ++found;
       }
-    if (found != 1) throw "kOutFiles: every closing rank 0..9 once";
+    if (found != 1) throw "kOutFiles: every closing rank once";
   }
   return order;
 }
@@ -259,7 +244,7 @@ void Out::capture_begin() {
 }
 
 void Out::capture_end(Capture& c) {
-  std::string* dst[kStreams] = {&c.con, &c.rep, &c.graft, &c.graftt, &c.nkdpt};
+  std::string* dst[kStreams] = {&c.con, &c.rep, &c.graft, &c.graftt, &c.nkdpt, &c.results};
   for (size_t k = 0; k < kStreams; ++k) {
     tails[k] = {};
     if (f[k] != nullptr) std::fclose(f[k]);

@@ -15,8 +15,8 @@
 #include "io/progress.h"
 
 // The streams that are written to; the output files that are only created need no name here.
-enum class Stream { console, report, graft, graftt, nkdpt };
-constexpr int kStreams = 5;
+enum class Stream { console, report, graft, graftt, nkdpt, results };
+constexpr int kStreams = 6;
 
 // The run's output files, one row each, in the order the run creates them.
 struct OutFile {
@@ -24,7 +24,22 @@ struct OutFile {
   int close_rank;  // the run closes them in rising rank
   int stream;      // index of the Stream it is written through, or -1 for a file left empty
 };
-extern const std::array<OutFile, 10> kOutFiles;
+// Created in this order; closed in rising rank. The files without a stream are created (the
+// run's folder always holds all of them) and left empty.
+inline constexpr auto kOutFiles = std::to_array<OutFile>({
+    {"KVT5151t.c", 0, static_cast<int>(Stream::report)},
+    {"graft.c", 7, static_cast<int>(Stream::graft)},
+    {"graftt.c", 9, static_cast<int>(Stream::graftt)},
+    {"xdecvt.c", 6, -1},
+    {"xcmpg.c", 8, -1},
+    {"xcmp1.c", 2, -1},
+    {"Nkdpt.c", 1, static_cast<int>(Stream::nkdpt)},
+    {"xcmp2.c", 3, -1},
+    {"xcmp3.c", 4, -1},
+    {"xferr.c", 5, -1},
+    // One machine-readable row per results block.
+    {"results.csv", 10, static_cast<int>(Stream::results)},
+});
 
 // The output of one run. Until start-up has been validated, the console and the main report
 // are held in memory (hold() / release()), so a refused input leaves earlier reports untouched.
@@ -64,7 +79,7 @@ struct Out {
   // For unit tests: console, main report and side reports go to memory until capture_end(),
   // which closes them and leaves their text in the strings.
   struct Capture {
-    std::string con, rep, graft, graftt, nkdpt;
+    std::string con, rep, graft, graftt, nkdpt, results;
   };
   void capture_begin();
   void capture_end(Capture& c);

@@ -69,6 +69,14 @@ struct Row {
   int count = 1;  // values of a list item (decp), read by its hook
 };
 
+// ---- When a range holds
+
+// minmpd becomes itert at the start of a walk and of every random variant.
+bool walks(const Params& p) { return p.dindp > 0 && ((p.totsee == 1 && p.vbdp == 1) || p.longv > 0); }
+bool searching(const Params& p) { return p.dindp == 1; }
+// The rate step ends every pass but those of the random variants.
+bool rate_steps(const Params& p) { return !(p.dindp > 0 && p.longv > 0); }
+
 // ---- Hooks: the items whose reading does more than store and echo a value
 
 // A search keeps every try to its full length; the echo of errlim still shows the file's value.
@@ -208,7 +216,7 @@ constexpr Row kRows[] = {
      to(&P::vardist),
      {twin("  vardist=%d ",
            "\n vardist=%d 1 - norm work dp1, 0 - opt  ~true decoding ")}},
-    {{"ndkdd", " ndkdd=%ld ", "blocks per try", kNoLo, kNoHi},
+    {{"ndkdd", " ndkdd=%ld ", "blocks per try", 1, kNoHi},
      to(&P::ndkdd),
      {twin("\n   ndkdd=%ld ",
            "\n   ndkdd=%ld ", Show::item_long)}},
@@ -249,11 +257,12 @@ constexpr Row kRows[] = {
      {twin("   totsee=%d ",
            "    totsee=%d ")},
      search_keeps_full_tries},
-    {{"vbdp", "   vbdp=%d ", "search variant: 1 the first, 2 the second (checked when dindp = 1)", 1, 2},
+    {{"vbdp", "   vbdp=%d ", "search variant: 1 the first, 2 the second", 1, 2, searching, "with dindp=1"},
      to(&P::vbdp),
      {twin("\n   vbdp=%d ",
            "\n   vbdp=%d ")}},
-    {{"minmpd", "  minmpd=%d ", "first itert of a walk and of every random variant", 0, lim::kMaxItert},
+    {{"minmpd", "  minmpd=%d ", "first itert of a walk and of every random variant", 0, lim::kMaxItert, walks,
+      "when itert walks or variants run"},
      to(&P::minmpd),
      {twin("   minmpd=%d ",
            "   minmpd=%d ")}},
@@ -320,11 +329,11 @@ constexpr Row kRows[] = {
      to(&P::nk, &P::nr),
      {},
      fixed_rate},
-    {{"nan", " nan=%d ", "erasure rate in thousandths: the first rate of the sweep", kNoLo, kNoHi},
+    {{"nan", " nan=%d ", "erasure rate in thousandths: the first rate of the sweep", 0, 1000},
      to(&P::nan),
      {twin("\n   nan=%d ",
            "\n  nan=%d ")}},
-    {{"nlan", " nlan=%d ", "the sweep stops when the rate falls below it", kNoLo, kNoHi},
+    {{"nlan", " nlan=%d ", "the sweep stops when the rate falls below it", 0, 1000},
      to(&P::nlan),
      {twin("\n   nlan=%d ",
            "\n  nlan=%d ")}},
@@ -339,7 +348,8 @@ constexpr Row kRows[] = {
      to(&P::nlan2),
      {rep_only("\n  lan=%d ", Show::zero),
       con_only("\n   nlan=%d ", Show::other, &P::nlan)}},
-    {{"ndlan2", " ndlan=%d ", "step of the sweep in force (replaces the first ndlan)", kNoLo, kNoHi},
+    {{"ndlan2", " ndlan=%d ", "step of the sweep in force (replaces the first ndlan)", 1, 1000,
+      rate_steps, "unless random variants run"},
      to(&P::ndlan),
      {rep_only("\n  ndlan=%d ", Show::item),
       con_only("\n   dlan=%d ", Show::other, &P::nlan2)}},
@@ -497,6 +507,15 @@ Current start_of_run(const Params& par) {
 
 std::span<const ParamRow> param_table() { return kPublic; }
 
+bool param_value(const Params& par, const ParamRow& row, int32_t& value) {
+  const Row& r = kRows[static_cast<size_t>(&row - kPublic.data())];
+  if (r.into.a == nullptr || r.into.b != nullptr || r.count > 1) return false;
+  value = par.*r.into.a;
+  return true;
+}
+
+bool in_range(const ParamRow& row, int64_t v) { return v >= row.lo && v <= row.hi; }
+
 const ParamRow* param_row(const char* name) {
   for (const ParamRow& p : kPublic)
     if (std::strcmp(p.name, name) == 0) return &p;
@@ -518,7 +537,9 @@ void print_param_help(std::FILE* f) {
   for (const Row& r : kRows) {
     std::string name = r.item.name;
     if (r.count > 1) name += "[0.." + std::to_string(r.count - 1) + "]";
-    std::fprintf(f, "  %-13s %-12s %s\n", name.c_str(), range_text(r.item).c_str(), r.item.meaning);
+    std::string meaning = r.item.meaning;
+    if (r.item.when != nullptr) meaning += std::string(" (range ") + r.item.when + ")";
+    std::fprintf(f, "  %-13s %-12s %s\n", name.c_str(), range_text(r.item).c_str(), meaning.c_str());
   }
 }
 
@@ -529,6 +550,7 @@ void read_params(in::Source& s, Params& par, ParamLines& lines, Out& out) {
   for (size_t k = 0; k < kRowCount; ++k) {
     const Row& r = kRows[k];
     lines.by_row[k] = in::line_of(s, s.pos);
+    lines.offset[k] = s.pos;
     if (r.item.format == nullptr) read_comment(s, par);
     else scan_row(s, r, par);
     // Console and report are separate texts: only the order within each matters.

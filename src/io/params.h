@@ -73,8 +73,17 @@ struct ParamRow {
   const char* format;   // what the reader matches at its place
   const char* meaning;  // one line for --help params
   int32_t lo, hi;       // allowed values; INT32_MIN / INT32_MAX: unbounded on that side
+  // Whether the range holds for the run `par` describes (nullptr: always), and when, in words.
+  bool (*applies)(const Params& par) = nullptr;
+  const char* when = nullptr;
   // further columns (field, echo formats, extra echo) are the table's own business
 };
+
+// The integer value of item `row` in `par`, or false for an item that is not one integer (the
+// comment, arate, the nk/nr pair, the decp list).
+bool param_value(const Params& par, const ParamRow& row, int32_t& value);
+// A value outside its item's range: the message of the start-up checks.
+bool in_range(const ParamRow& row, int64_t v);
 
 // The items of the parameter file in file order.
 std::span<const ParamRow> param_table();
@@ -90,6 +99,7 @@ struct ParamLines {
   std::array<int, lim::kDecp> decp{};
   int line(const char* name) const;  // 0 for an item not reached or not known
   std::array<int, 64> by_row{};      // indexed like param_table()
+  std::array<size_t, 64> offset{};   // byte where each row's reading began, likewise
 };
 
 // Reads the parameter file up to and including the decp list, echoing every item to the

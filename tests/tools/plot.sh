@@ -1,41 +1,56 @@
 #!/usr/bin/env bash
-# kvt-plot on fixtures: a run folder (graft.c with a repeated rate and a rate without errors,
-# an excerpt of its report with the decoder places) and a merged sweep table.
+# kvt-plot on fixtures: a run folder (results.csv with a repeated rate and a rate without
+# errors) and a merged sweep table of two rates and two seeds, drawn apart and pooled.
 #   plot.sh SOURCE_ROOT
 set -euo pipefail
 root=$(cd "$1" && pwd)
 plot="$root/tools/kvt-plot"
 fix="$root/tests/tools/fixtures"
+. "$root/tests/tools/need.sh"
+/usr/bin/python3 -c 'import matplotlib, scipy.stats' 2>/dev/null \
+  || missing "apt-get install -y python3-matplotlib python3-scipy"
 
-if ! /usr/bin/python3 -c 'import matplotlib' 2>/dev/null; then
-  echo "SKIP: Debian's python3-matplotlib is not installed"
-  exit 77
-fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The run folder's label is the comment line of its parameter file.
-cp -r "$fix/run" "$work/run"
-sed '2s/.*/plain sweep for the plot test/' "$root/examples/plain-sweep/KVT5151d.c" \
-  >"$work/run/KVT5151d.c"
+# points WANT_FILE ARGS...: the points kvt-plot draws, against the table expected.
+points() {
+  local want=$1
+  shift
+  (cd "$fix" && "$plot" --points -o "$work/out/p_dec" "$@") >"$work/points" 2>"$work/err" \
+    || { cat "$work/err"; fail "kvt-plot $*"; }
+  diff "$want" "$work/points" || fail "points drawn by kvt-plot $*"
+}
 
-(cd "$work" && "$plot" --capacity --points -o out/p_dec run "$fix/merged.csv") \
-  >"$work/points" 2>"$work/err" || { cat "$work/err"; fail "kvt-plot failed"; }
-
-# Zero errors are drawn as the 95 % bound -ln(0.05)/N, N = symbols decided: for the folder
-# 8000 - 4 * decp[7] with decp from its report (95), for the table its decided column.
-# A rate that appears twice counts with its last line.
+# Curves are labelled by what differs between them. The rate is errors/decided, the bars the
+# exact 95 % interval; zero errors is drawn as the interval's upper end 1 - 0.025^(1/N).
+# The run folder's 350 appears twice: its last row counts.
 cat >"$work/want" <<'EOF'
-plain sweep for the plot test	0.3	3.931407e-04	bound
-plain sweep for the plot test	0.35	4.462000e-03	measured
-plain sweep for the plot test	0.4	1.079000e-01	measured
-kst=1	0.4	1.068000e-03	measured
-kst=1	0.45	3.078000e-02	measured
-kst=2	0.4	5.330484e-04	bound
-kst=2	0.45	4.822000e-02	measured
+run, itert=8	0.3	4.839878e-04	0.000000e+00	4.839878e-04	bound
+run, itert=8	0.35	4.461942e-03	3.091945e-03	6.229586e-03	measured
+run, itert=8	0.4	1.078740e-01	1.009940e-01	1.150556e-01	measured
+sweep, itert=12, kst=1	0.4	1.067616e-03	3.918937e-04	2.322291e-03	measured
+sweep, itert=12, kst=1	0.45	3.078292e-02	2.642304e-02	3.563845e-02	measured
+sweep, itert=12, kst=2	0.4	6.561689e-04	0.000000e+00	6.561689e-04	bound
+sweep, itert=12, kst=2	0.45	4.822064e-02	4.276653e-02	5.414968e-02	measured
 EOF
-diff "$work/want" "$work/points" || fail "points drawn"
+points "$work/want" --capacity run sweep/merged.csv
+
+# Pooled over kst the two seeds are one curve: (6 + 0) / (5620 + 5620) at 0.4.
+cat >"$work/want" <<'EOF'
+sweep	0.4	5.338078e-04	1.959225e-04	1.161510e-03	measured
+sweep	0.45	3.950178e-02	3.597604e-02	4.326851e-02	measured
+EOF
+points "$work/want" --pool kst sweep/merged.csv
+
+# A results.csv alone, at another level.
+cat >"$work/want" <<'EOF'
+run	0.3	3.930634e-04	0.000000e+00	3.930634e-04	bound
+run	0.35	4.461942e-03	3.283891e-03	5.935975e-03	measured
+run	0.4	1.078740e-01	1.020745e-01	1.138966e-01	measured
+EOF
+points "$work/want" --confidence 0.9 run/results.csv
 
 head -c 8 "$work/out/p_dec.png" | od -An -tx1 | tr -d ' \n' | grep -qx 89504e470d0a1a0a \
   || fail "p_dec.png is no PNG"
@@ -43,14 +58,22 @@ head -c 8 "$work/out/p_dec.png" | od -An -tx1 | tr -d ' \n' | grep -qx 89504e470
 grep -q '<svg' "$work/out/p_dec.svg" || fail "p_dec.svg is no SVG"
 
 # The same inputs give the same SVG, so a plot kept beside a paper can be checked.
-(cd "$work" && "$plot" -o again --capacity run "$fix/merged.csv" 2>/dev/null)
-(cd "$work" && "$plot" -o out/p_dec --capacity run "$fix/merged.csv" 2>/dev/null)
+(cd "$fix" && "$plot" -o "$work/again" --capacity run sweep/merged.csv 2>/dev/null)
+(cd "$fix" && "$plot" -o "$work/out/p_dec" --capacity run sweep/merged.csv 2>/dev/null)
 cmp -s "$work/again.svg" "$work/out/p_dec.svg" || fail "SVG differs between two runs"
+grep -q 'channel erasure probability' "$work/again.svg" || fail "x axis in words"
 
-# Inputs it cannot read.
-if "$plot" -o "$work/x" "$work/nothing-here" 2>"$work/err"; then fail "plotted a missing input"; fi
-grep -q "neither a run folder" "$work/err" || fail "message for a missing input"
-mkdir "$work/empty" && : >"$work/empty/graft.c"
-if "$plot" -o "$work/x" "$work/empty" 2>"$work/err"; then fail "plotted an empty graft.c"; fi
-grep -q "nothing to plot" "$work/err" || fail "message for no lines"
+# What it refuses: rejected SETUP ARGS -- MESSAGE
+mkdir "$work/empty" && : >"$work/empty/results.csv"
+mkdir "$work/old" && printf 'point,comment,nan,p_dec\n' >"$work/old/merged.csv"
+rejected() {
+  local msg=${*: -1}
+  if "$plot" -o "$work/x" "${@:1:$#-1}" 2>"$work/err"; then fail "plotted: $*"; fi
+  grep -qF -- "$msg" "$work/err" || { cat "$work/err"; fail "message for $*"; }
+}
+rejected "$work/nothing-here" "no such run folder or table"
+rejected "$work/empty" "results.csv: empty, not even a header"
+rejected "$work/old/merged.csv" "neither a table of kvt-sweep merge nor a results.csv"
+rejected --pool kst1 "$fix/sweep/merged.csv" "--pool kst1: no input varies kst1"
+rejected --confidence 1 "$fix/run" "--confidence must lie between 0 and 1"
 echo "plot: ok"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Slurm path end to end: a one-node cluster from Debian's packages (tools/slurm-one-node),
-# a 4-point sweep submitted as a job array, and its merged table byte for byte the one the
-# same sweep gives through GNU Parallel. Skips itself without the packages; by hand:
-#   apt-get install slurmctld slurmd slurm-client munge parallel
+# a 4-point sweep submitted as a job array and watched on its progress line, and its merged
+# table byte for byte the one the same sweep gives through GNU Parallel. By hand:
+#   apt-get install slurmctld slurmd slurm-client munge parallel python3-scipy
 #   ctest --test-dir BUILD -R tools_sweep_slurm --output-on-failure
 #   sweep-slurm.sh KVT5151 SOURCE_ROOT
 set -euo pipefail
@@ -10,20 +10,11 @@ real=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 root=$(cd "$2" && pwd)
 sweep="$root/tools/kvt-sweep"
 PATH="$PATH:/usr/sbin"
-
-miss=()
-for b in slurmctld slurmd sbatch squeue munged parallel; do
-  command -v "$b" >/dev/null || miss+=("$b")
-done
-if [ ${#miss[@]} -gt 0 ]; then
-  echo "SKIP: missing ${miss[*]}; install slurmctld slurmd slurm-client munge parallel" \
-    "and run this test again (see the head of this script)"
-  exit 77
-fi
-if [ "$(id -u)" -ne 0 ]; then
-  echo "SKIP: the one-node cluster runs its daemons as root"
-  exit 77
-fi
+. "$root/tests/tools/need.sh"
+need "slurmctld slurmd slurm-client munge parallel python3-scipy" \
+  slurmctld slurmd sbatch squeue munged parallel script
+/usr/bin/python3 -c 'import scipy.stats' 2>/dev/null || missing "apt-get install -y python3-scipy"
+[ "$(id -u)" -eq 0 ] || missing "the one-node cluster runs its daemons as root: run as root"
 
 work=$(mktemp -d)
 cluster="$work/cluster"
@@ -43,10 +34,16 @@ mkdir "$work/base"
 cp "$root/examples/plain-sweep/KVT5151d.c" "$root/examples/plain-sweep/KVT5151pd.c" "$work/base/"
 printf 'nan = 450 400\nkst = 1 2\nndkdd = 2000\n' >"$work/sweep.txt"
 
-"$sweep" run "$work/base" "$work/sweep.txt" "$work/slurm" --slurm --wait --binary "$real" \
-  >"$work/slurm.out" 2>&1 || { cat "$work/slurm.out"; fail "the Slurm sweep"; }
+# On a terminal (script gives it one), --wait shows the progress line until the array ends.
+script -qefc "$(printf '%q ' "$sweep" run "$work/base" "$work/sweep.txt" "$work/slurm" \
+  --slurm --wait --binary "$real")" /dev/null >"$work/slurm.out" 2>&1 \
+  || { cat "$work/slurm.out"; fail "the Slurm sweep"; }
 grep -q "submitted Slurm job array [0-9]* with 4 tasks" "$work/slurm.out" || fail "submission"
 grep -q "4 of 4 points done" "$work/slurm.out" || { cat "$work/slurm.out"; fail "Slurm summary"; }
+grep -qa $'\rkvt-sweep: 4/4 done, 0 running, 0 failed, 0 waiting; [0-9]* decoded errors; nothing left to run' \
+  "$work/slurm.out" || { cat -A "$work/slurm.out"; fail "progress line"; }
+"$sweep" status "$work/slurm" >"$work/status" || fail "status of the Slurm sweep"
+grep -q "^  done        4  001-" "$work/status" || { cat "$work/status"; fail "status: done"; }
 [ "$(ls "$work/slurm/slurm/" | grep -c '\.out$')" -eq 4 ] || fail "one task output per point"
 
 # Running it again submits nothing: every point is done.
