@@ -179,3 +179,47 @@ TEST(Check, OtherArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+// --set ... --write: the base files with only the named numbers changed, checked as a run would
+// check them; nothing is written for a setting that fails.
+TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
+  e2e::TempDir d;
+  const std::string params = fx::param_file(), control = fx::control_file();
+  d.write("KVT5151d.c", params);
+  d.write("KVT5151pd.c", control);
+  e2e::Result r = e2e::run(d, "--set nan=450 --set ndlan=25 --set inmst=600 --set nan=350 --write pt");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.console, "");
+  std::string want = params;
+  want.replace(want.find("  nan=400"), 9, "  nan=350");  // the later --set wins
+  for (size_t at = 0; (at = want.find("  ndlan=", at)) != std::string::npos; at += 8)
+    want.replace(at, want.find('\n', at) - at, "  ndlan=25");
+  EXPECT_EQ(d.read("pt/KVT5151d.c"), want);
+  std::string want_control = control;
+  want_control.replace(want_control.find("inmst=502"), 9, "inmst=600");
+  EXPECT_EQ(d.read("pt/KVT5151pd.c"), want_control);
+  EXPECT_FALSE(std::filesystem::exists(d / "pt" / "threshold.c"));
+  EXPECT_EQ(e2e::run(d, "-C pt --check").status, 0);
+
+  const struct {
+    const char* args;
+    const char* says;
+  } refused[] = {
+      {"--set nan=1200 --write bad", "KVT5151d.c:43: nan=1200 is outside the allowed values 0..1000"},
+      {"--set nun=4 --write bad", "no item nun"},
+      {"--set nk=2 --write bad", "nk is not a single whole number that can be set"},
+      {"--set nan=4x --write bad", "\"4x\" is not a whole number"},
+      {"--set nan --write bad", "expected NAME=VALUE"},
+      {"--set nan=300", "--set needs --write OUTDIR"},
+  };
+  for (const auto& c : refused) {
+    r = e2e::run(d, c.args);
+    EXPECT_NE(r.status, 0) << c.args;
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << c.args << "\n" << r.errors;
+    EXPECT_FALSE(std::filesystem::exists(d / "bad")) << c.args;
+  }
+}
+
+}  // namespace

@@ -116,6 +116,8 @@ TEST(Pty, KeyThenEStopsAndTheRunCloses) {
   EXPECT_NE(con.find("wait for sign"), std::string::npos);
   EXPECT_NE(con.find("I go to end"), std::string::npos);
   EXPECT_EQ(con.find("I  continue"), std::string::npos);
+  // Standard output is a file here: the prompt is on standard error too, or no one would see it.
+  EXPECT_NE(d.read("stderr.txt").find("kvt5151: wait for sign"), std::string::npos);
   // The run ends through its closing lines, and the report through its last marker.
   EXPECT_NE(con.find("\n ================\n"), std::string::npos);
   const std::string rep = d.read("KVT5151t.c");
