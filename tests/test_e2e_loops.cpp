@@ -4,6 +4,10 @@
 #include "e2e.h"
 #include "fixture_text.h"
 
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
 namespace {
 
 // One tap per polynomial: weak enough to leave errors at every rate used here.
@@ -28,6 +32,46 @@ e2e::Result run_with(e2e::TempDir& d, const std::map<std::string, std::string>& 
   return e2e::run(d);
 }
 
+// results.csv holds a row for every "new!!->" line of graft.c, with the same figures.
+void results_agree_with_graft(const e2e::TempDir& d) {
+  std::istringstream graft(d.read("graft.c")), csv(d.read("results.csv"));
+  std::string g, c;
+  ASSERT_TRUE(std::getline(csv, c));
+  EXPECT_EQ(c, "nan,p_inf,sent,decided,errors,p_dec,wdist,itert,kst,kst1,seconds,errors_by_iteration");
+  size_t rows = 0;
+  while (std::getline(graft, g)) {
+    if (g.find("new!!->") == std::string::npos) continue;
+    ASSERT_TRUE(std::getline(csv, c)) << "no row for " << g;
+    ++rows;
+    int nan = 0, itert = 0;
+    double pdec = 0;
+    long sent = 0, before = 0, err = 0, wdist = 0;
+    ASSERT_EQ(std::sscanf(g.c_str(), " new!!->  %d %le %ld %ld %ld  wdist=%ld  itert=%d", &nan, &pdec,
+                          &sent, &before, &err, &wdist, &itert),
+              7)
+        << g;
+    std::vector<std::string> f;
+    std::istringstream row(c);
+    for (std::string x; std::getline(row, x, ',');) f.push_back(x);
+    ASSERT_EQ(f.size(), 12u) << c;
+    EXPECT_EQ(std::stoi(f[0]), nan) << c;
+    EXPECT_EQ(std::stol(f[2]), sent) << c;
+    EXPECT_EQ(std::stol(f[4]), err) << c;
+    EXPECT_NEAR(std::stod(f[5]), pdec, pdec * 1e-3 + 1e-12) << c;
+    EXPECT_EQ(std::stol(f[6]), wdist) << c;
+    EXPECT_EQ(std::stoi(f[7]), itert) << c;
+    // The errors after every iteration end with the last one, and the one before it.
+    std::istringstream by(f[11]);
+    std::vector<long> e;
+    for (long x; by >> x;) e.push_back(x);
+    ASSERT_EQ(e.size(), static_cast<size_t>(itert)) << c;
+    EXPECT_EQ(e.back(), err) << c;
+    if (itert >= 2) EXPECT_EQ(e[e.size() - 2], before) << c;
+  }
+  EXPECT_GT(rows, 0u);
+  EXPECT_FALSE(std::getline(csv, c)) << "a row without a graft.c line: " << c;
+}
+
 TEST(Loops, SweepStepsDownUntilBelowNlan) {
   e2e::TempDir d;
   e2e::Result r = run_with(d, {{"nan", "500"}, {"ndlan", "100"}, {"ndlan2", "100"}, {"nlan", "300"},
@@ -42,6 +86,7 @@ TEST(Loops, SweepStepsDownUntilBelowNlan) {
   EXPECT_EQ(e2e::lines_with(rep, " xx -  nan="), " xx -  nan=400 \n xx -  nan=300 \n xx -  nan=200  \n");
   EXPECT_EQ(e2e::lines_with(rep, "--++++---"), " --++++---  nan=200 \n");
   EXPECT_EQ(count(d.read("graft.c"), "new!!->"), 3u);
+  results_agree_with_graft(d);
   // The run closes with its banners, the report with its last marker.
   EXPECT_NE(r.console.find("\n -------------==============----------"), std::string::npos);
   const std::string last = "\n ========main22========\n";
@@ -75,6 +120,8 @@ TEST(Loops, RandomVariantsRepeatTheFirstRate) {
   EXPECT_EQ(count(rep, "curr  nan="), 3u);
   EXPECT_EQ(count(rep, " xx -  nan="), 0u);
   EXPECT_EQ(e2e::lines_with(rep, "--++++---"), " --++++---  nan=400 \n");
+  // Only the variants that beat the best so far get a results block, a graft.c line and a row.
+  results_agree_with_graft(d);
 }
 
 TEST(Loops, SixFilesAreCreatedEmpty) {
