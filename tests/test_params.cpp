@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/check.h"
+#include "app/checks.h"
 #include "code/code_desc.h"
 #include "fixture_text.h"
 #include "io/params.h"

@@ -3,9 +3,6 @@
 #pragma once
 #include "app/run.h"
 
-// 0 when the run can start, 1 when it would be refused.
+// 0 when the input files are clean and the run can start; 1 for any problem, warnings
+// included.
 int check_main(Run& r);
-// The start-up checks of the values read: ranges of the parameter file and the code
-// description, and the window for every itert the run can use. Errors go to r.diag.
-void check_params(Run& r);
-void check_window(Run& r);

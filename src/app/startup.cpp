@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "app/check.h"
+#include "app/checks.h"
 #include "code/code_desc.h"
 #include "code/table.h"
 #include "code/wide.h"

@@ -1,0 +1,170 @@
+// The start-up checks of the values read: ranges of the parameter file and the code
+// description, and the window for every itert the run can use.
+#include "app/checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "code/window.h"
+
+namespace {
+
+constexpr const char* kParamFile = "KVT5151d.c";
+
+// The allowed range of an item, from the parameter table.
+int32_t lo_of(const char* name) { return param_row(name)->lo; }
+int32_t hi_of(const char* name) { return param_row(name)->hi; }
+
+// The decoder places as the first pass start will bound them.
+std::array<int32_t, lim::kDecp> bounded_places(const Run& r) {
+  std::array<int32_t, lim::kDecp> b = r.par.decp;
+  bound_decp_gaps(b.data(), r.code.codelen, r.par.md2l);
+  return b;
+}
+
+// Every integer item against its range in the parameter table, where the range applies. The
+// items with a check of their own below are left to it.
+void check_ranges(const Params& par, const ParamLines& at, Diag& diag) {
+  for (const ParamRow& row : param_table()) {
+    int32_t v = 0;
+    if (!param_value(par, row, v) || in_range(row, v)) continue;
+    if (row.applies != nullptr && !row.applies(par)) continue;
+    static constexpr const char* kOwnCheck[] = {"itert", "minmpd", "bnd1", "vbdp"};
+    if (std::any_of(std::begin(kOwnCheck), std::end(kOwnCheck),
+                    [&](const char* n) { return std::strcmp(n, row.name) == 0; }))
+      continue;
+    // The second nlan and ndlan lines carry the same label as the first.
+    std::string label = row.name;
+    if (label.size() > 1 && label.back() == '2') label.pop_back();
+    std::string allowed = row.hi == INT32_MAX ? std::to_string(row.lo) + " or more"
+                          : row.lo == INT32_MIN ? std::to_string(row.hi) + " or less"
+                                                : std::to_string(row.lo) + ".." + std::to_string(row.hi);
+    if (row.when != nullptr) allowed += std::string(" ") + row.when;
+    diag.error(at.file.c_str(), at.line(row.name), "%s=%d is outside the allowed values %s (%s)",
+               label.c_str(), v, allowed.c_str(), row.meaning);
+  }
+}
+
+}  // namespace
+
+void check_params(Run& r) {
+  const Params& par = r.par;
+  const ParamLines& at = r.lines;
+  Diag& diag = r.diag;
+  const char* f = at.file.c_str();
+  check_ranges(par, at, diag);
+  const int32_t itm = par.itertmax;
+  const int32_t it_lo = lo_of("itert"), it_hi = hi_of("itert");
+
+  if (itm < it_lo || itm > it_hi)
+    diag.error(f, at.line("itert"),
+               "itert=%d is outside %d..%d (the iteration tables hold %d iterations)", itm, it_lo,
+               it_hi, lim::kMaxItert);
+  // minmpd becomes itert at the start of a walk and of every random variant.
+  const bool walks = par.dindp > 0 && ((par.totsee == 1 && par.vbdp == 1) || par.longv > 0);
+  const int32_t mp_lo = lo_of("minmpd"), mp_hi = hi_of("minmpd");
+  if (walks && (par.minmpd < mp_lo || par.minmpd > mp_hi))
+    diag.error(f, at.line("minmpd"),
+               "minmpd=%d is outside %d..%d (it becomes itert; the iteration tables hold %d "
+               "iterations)",
+               par.minmpd, mp_lo, mp_hi, lim::kMaxItert);
+  // A walk runs itert from minmpd up to the value read; one that starts above it would decide
+  // with more iterations than the window and the tables are checked for.
+  else if (walks && itm >= it_lo && itm <= it_hi && par.minmpd > itm)
+    diag.error(f, at.line("minmpd"),
+               "minmpd=%d is above itert=%d (with dindp=%d, totsee=%d, longv=%d the run walks "
+               "itert from minmpd up to itert)",
+               par.minmpd, itm, par.dindp, par.totsee, par.longv);
+  // The per-iteration second search runs one search per iteration from 1 up to itert, and
+  // starts at 1 whatever itert is; with itert below 1 it would decide with more iterations
+  // than the window and the threshold table were checked for.
+  if (par.per_iteration() && itm == 0)
+    diag.error(f, at.line("itert"),
+               "itert=%d with the per-iteration second search (dindp=1, vbdp=2) is below 1 (its "
+               "searches run iterations 1..itert)",
+               itm);
+  if (par.bnd1 < lo_of("bnd1"))
+    diag.error(f, at.line("bnd1"),
+               "bnd1=%d is below %d (allowed: %d or more; it is the first information branch of "
+               "group 1 of the threshold table)",
+               par.bnd1, lo_of("bnd1"), lo_of("bnd1"));
+  const int32_t used = std::clamp(itm, 0, lim::kDecp);
+  for (int w = 0; w < used; ++w)
+    if (par.decp[static_cast<size_t>(w)] < lo_of("decp"))
+      diag.error(f, at.decp[static_cast<size_t>(w)],
+                 "decp[%d]=%d is below 0 (iteration %d would decide a block not yet received)", w,
+                 par.decp[static_cast<size_t>(w)], w);
+  // The pass start bounds the gaps between decoder places by G = codelen + md2l + 2; with G
+  // below 1 every later place is pulled down, possibly below 0.
+  if (itm > 0) {
+    const std::array<int32_t, lim::kDecp> bounded = bounded_places(r);
+    for (int w = 0; w < used; ++w) {
+      const auto uw = static_cast<size_t>(w);
+      if (par.decp[uw] >= 0 && bounded[uw] < 0) {
+        diag.error(f, at.line("md2l"),
+                   "md2l=%d makes the gap bound of the decoder places codelen + md2l + 2 = %lld, "
+                   "which lowers decp[%d] to %d (below 0: iteration %d would decide a block not "
+                   "yet received)",
+                   par.md2l, static_cast<long long>(int64_t{r.code.codelen} + par.md2l + 2), w,
+                   bounded[uw], w);
+        break;
+      }
+    }
+  }
+  // The decoder reads kind 5 of the threshold table at 1 + W + 100 Y + 5 ndlt.
+  if (itm > 0) {
+    const long long lo = 1 + 5LL * par.ndlt;
+    const long long hi = 1 + (itm - 1LL) + 100 + 5LL * par.ndlt;
+    if (lo < 1 || hi > lim::kKdpPos)
+      diag.error(f, at.line("ndlt"),
+                 "ndlt=%d puts the decoder's threshold entries at %lld..%lld, outside 1..%d "
+                 "(allowed ndlt: 0..%lld with itert=%d)",
+                 par.ndlt, lo, hi, lim::kKdpPos, (lim::kKdpPos - 1 - (itm - 1LL) - 100) / 5, itm);
+  }
+  if (par.dindp == 1 && (par.vbdp < lo_of("vbdp") || par.vbdp > hi_of("vbdp")))
+    diag.error(f, at.line("vbdp"),
+               "vbdp=%d with dindp=1 is outside %d..%d (no search variant would end the tries: "
+               "the search would never end)",
+               par.vbdp, lo_of("vbdp"), hi_of("vbdp"));
+}
+
+void check_window(Run& r) {
+  const Params& par = r.par;
+  // Every itert a search can start with: the value read, the walk from minmpd (totsee and the
+  // random variants) and the per-iteration sequence from 1.
+  const int32_t top = par.itertmax;
+  if (top < 0 || top > lim::kMaxItert) return;  // refused by the parameter checks
+  int32_t low = top;
+  if (par.dindp > 0 && ((par.totsee == 1 && par.vbdp == 1) || par.longv > 0))
+    low = std::min(low, par.minmpd);
+  if (par.per_iteration()) low = std::min(low, 1);
+  if (par.totsee == 1 && r.now.itert < low) low = r.now.itert;
+  low = std::max(low, 0);
+
+  Current c = r.now;
+  c.decp = bounded_places(r);
+  const int64_t far = farthest_read(c.decp.data(), top, longest_delay(r.code, par));
+  for (int32_t it = low; it <= top; ++it) {
+    const int64_t slide = slide_for(c, it, r.code.codelen);
+    if (slide < 0 || slide > lim::kMaxSlide) {
+      r.diag.error(kParamFile, r.lines.decp[static_cast<size_t>(std::max(it - 1, 0))],
+                   "slide length %lld (2*(34102-codelen) - decp[%d] with codelen=%d) is outside "
+                   "0..%d",
+                   static_cast<long long>(slide), it - 1, r.code.codelen, lim::kMaxSlide);
+      return;
+    }
+    if (slide + far > lim::kLastRow) {
+      r.diag.error(kParamFile, r.lines.line("itert"),
+                   "the decoder reads %lld rows behind the newest block, past the window of %d "
+                   "rows (slide length %lld at itert=%d)",
+                   static_cast<long long>(far), lim::kLastRow + 1, static_cast<long long>(slide),
+                   it);
+      return;
+    }
+  }
+}
+
