@@ -203,11 +203,12 @@ AfterSearch search_end(Run& r) {
 
 // The end of a pass: another random variant, the next channel rate, or the end of the run.
 bool another_pass(Run& r) {
+  // The errors of the pass's last try decide whether the sweep goes on.
+  const int32_t e = r.ts.stats.last_errors(r.now.itert);
   const Params& par = r.par;
   Current& now = r.now;
   Counters& run = r.run;
   Out& out = r.out;
-  const int32_t e = r.ts.stats.last_errors(now.itert);
   out.rep("\n -------------==============----------");
   out.twin(" \n  time is       %d s    ", "\n  time is       %d s    ", clock_s(r));
   out.twin("\n   Current time: %.19s\n", "\n   Current time: %.19s\n", r.sys.calendar().c_str());

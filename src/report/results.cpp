@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "code/code_desc.h"
 #include "code/table.h"
@@ -207,54 +208,45 @@ void Block::iteration_rows() {
     out.rep("%7ld", static_cast<long>(stats.mcrc[Stats::slot(W)]));
   out.rep(" - rc values");
 
-  iter_row(Stream::console, stats.mc4);
-  out.con(" - decoder errors");
-  out.con("\n");
-  iter_row(Stream::console, stats.mcinv);
-  out.con("-threshold inversions");
-  out.con("\n");
-  iter_row(Stream::console, stats.mcgood);
-  out.con(" - good decisions");
-  out.con("\n");
-  iter_row(Stream::console, stats.mcsw);
-  out.con(" - syndrom weights");
+  // The console and the report show the rows each in its own wording and order; only the
+  // order within each text matters.
+  const struct {
+    const Stats::Iter& t;
+    const char* label;
+  } console_rows[] = {{stats.mc4, " - decoder errors"},
+                      {stats.mcinv, "-threshold inversions"},
+                      {stats.mcgood, " - good decisions"},
+                      {stats.mcsw, " - syndrom weights"}};
+  for (size_t k = 0; k < std::size(console_rows); ++k) {
+    if (k > 0) out.con("\n");
+    iter_row(Stream::console, console_rows[k].t);
+    out.con("%s", console_rows[k].label);
+  }
+  for (int k = 0; k < 4; ++k) out.con("\n");
 
-  out.rep("\n");
-  for (int k = 0; k <= now.itert + 3; ++k) out.rep("%7d", stats.mcflow[ix(k)]);
-  out.rep(" - errflow");
-  out.rep("\n ***************************************************************************  ");
-  out.rep("\n");
-  iter_row(Stream::report, stats.mc4);
-  out.rep(" - decoder errors");
-  out.rep("\n ***************************************************************************  ");
-  out.rep("\n");
-  iter_row(Stream::report, stats.mcinv);
-  out.rep(" - threshold inversions");
-  out.rep("\n");
-  iter_row(Stream::report, stats.mcgood);
-  out.rep(" - good decisions");
-  out.rep("\n");
-  zero_row();
-  out.rep(" - пакет до");
-  out.rep("\n");
-  zero_row();
-  out.rep(" - пакет после");
-  out.con("\n");
-  out.rep("\n");
-  zero_row();
-  out.rep(" -  own packet work ");
-  out.con("\n");
-  out.rep("\n");
-  iter_row(Stream::report, stats.mcsw);
-  out.rep(" - syndrom weights");
-  out.con("\n");
-  out.rep("\n");
-  zero_row();
-  out.rep(" - curr inf before  md2 work ");
-  out.con("\n");
-  out.rep("\n");
-  zero_row();
-  out.rep(" - end result after  md2 work ");
+  // Rows no counter of this system feeds (t = nullptr) show zeros; the error rows stand between
+  // lines of stars.
+  const char* const stars = "\n ***************************************************************************  ";
+  const struct {
+    const Stats::Iter* t;
+    const char* label;
+    const char* after;
+  } report_rows[] = {{&stats.mcflow, " - errflow", stars},
+                     {&stats.mc4, " - decoder errors", stars},
+                     {&stats.mcinv, " - threshold inversions", ""},
+                     {&stats.mcgood, " - good decisions", ""},
+                     {nullptr, " - пакет до", ""},
+                     {nullptr, " - пакет после", ""},
+                     {nullptr, " -  own packet work ", ""},
+                     {&stats.mcsw, " - syndrom weights", ""},
+                     {nullptr, " - curr inf before  md2 work ", ""},
+                     {nullptr, " - end result after  md2 work ", ""}};
+  for (const auto& row : report_rows) {
+    out.rep("\n");
+    if (row.t != nullptr) iter_row(Stream::report, *row.t);
+    else zero_row();
+    out.rep("%s%s", row.label, row.after);
+  }
 }
 
 void Block::write() {
