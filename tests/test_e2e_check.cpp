@@ -22,6 +22,18 @@ fx::Control with_inmst(int v) {
   return c;
 }
 
+fx::Control with_kdp(int entry, int v) {
+  fx::Control c;
+  c.kdp = {{entry, v}};
+  return c;
+}
+
+fx::Control with_nstep(int v) {
+  fx::Control c;
+  c.nstep = v;
+  return c;
+}
+
 // Line numbers follow the generated parameter file: one item per line from "code" on line 1.
 const Broken kBroken[] = {
     {"itert too large", {{"itert", "150"}}, {}, "KVT5151d.c:36: itert=150"},
@@ -38,6 +50,12 @@ const Broken kBroken[] = {
     {"no blocks per try", {{"ndkdd", "0"}}, {}, "KVT5151d.c:@ndkdd=0: ndkdd=0 is outside the allowed values 1 or more"},
     {"a sweep that stands still", {{"ndlan2", "0"}}, {}, "ndlan=0 is outside the allowed values 1..1000"},
     {"a sweep that rises", {{"ndlan2", "-1"}}, {}, "ndlan=-1 is outside the allowed values 1..1000"},
+    // Values that would overflow or never end.
+    {"window of iterations beyond 1000", {{"shirdiap", "2000"}}, {}, "shirdiap=2000 is outside the allowed values 0..1000"},
+    {"variant amplitude beyond 1000", {{"amplch", "-5000"}}, {}, "amplch=-5000 is outside the allowed values -1000..1000"},
+    {"negative number of variants", {{"longv", "-1"}}, {}, "longv=-1 is outside the allowed values 0..1000000"},
+    {"threshold entry beyond 10^9", {}, with_kdp(17, 2147483647), "KVT5151pd.c:3: kdp entry 17 is 2147483647, outside -1000000000..1000000000"},
+    {"search width beyond 10^6", {}, with_nstep(2000000), "KVT5151pd.c:1: nstep=2000000 is outside 0..1000000"},
     {"cut in the items", {}, {}, "KVT5151d.c:@  dindp=0: label \"rcminuse=\" expected, found end of file"},
     {"cut in a number", {}, {}, "found end of file"},
     {"cut in the decp list", {}, {}, "a number expected, found end of file"},

@@ -3,7 +3,6 @@
 // the tries of another.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "core_support.h"

@@ -248,6 +248,8 @@ void run_tries(Run& r) {
   } while (another_try(r));
 }
 
+}  // namespace
+
 void run_passes(Run& r) {
   for (;;) {
     pass_start(r);
@@ -261,6 +263,8 @@ void run_passes(Run& r) {
     if (!another_pass(r)) return;
   }
 }
+
+namespace {
 
 void run_end(Run& r) {
   Out& out = r.out;

@@ -4,6 +4,8 @@
 
 // One whole run in the current folder; returns the exit status.
 int run_main(Run& r);
+// The loops of passes, searches and tries of a run whose start-up passed its checks.
+void run_passes(Run& r);
 
 // One try as the driver makes it: the try start (stopflag = 99, head lines, resets), then the
 // blocks through the run's loop.

@@ -50,15 +50,16 @@ void check_block(const in::Source& s, const Params& par, const Code& code, const
       const Poly& p = code.poltap[z(i)][z(j)];
       const int32_t jw = code.massJw[z(i)][z(j)];
       const int32_t ja = code.jarr[z(i)][z(j)];
-      if (p.n > kTaps)
+      // A count below 0 is no polynomial either, and the sums of the reports would overflow.
+      if (p.n < 0 || p.n > kTaps)
         diag.error(f, in::line_of(s, at.tap[z(i)][z(j)][0]),
                    "tap count n(%d,%d)=%d is outside 0..%d (a polynomial holds %d delays)", i, j,
                    p.n, kTaps, kTaps);
-      if (jw > kTaps)
+      if (jw < 0 || jw > kTaps)
         diag.error(f, in::line_of(s, at.massJw[z(i)][z(j)]),
                    "massJw[%d][%d]=%d is outside 0..%d (a polynomial holds %d delays)", i, j, jw,
                    kTaps, kTaps);
-      if (par.jcheck > 0 && ja > kTaps)
+      if (par.jcheck > 0 && (ja < 0 || ja > kTaps))
         diag.error(f, in::line_of(s, at.jarr[z(i)][z(j)]),
                    "jarr[%d][%d]=%d is outside 0..%d (the adaptation may raise the tap count to "
                    "it; a polynomial holds %d delays)",

@@ -22,6 +22,9 @@ constexpr int kIterPart = 3000;
 // First entry of the polynomial weights in jcheck mode, and the check branches they cover.
 constexpr int kWeightEntry = 3001;
 constexpr int kWeightBranches = 20;
+// Largest size of a threshold-table entry as read; the search steps are bounded likewise.
+constexpr int32_t kKdpValue = 1000000000;
+constexpr int32_t kStepMax = 1000000;
 // Entry printed by the reports only; its switch keeps every search off it.
 constexpr int kModemEntry = 99;
 
@@ -49,6 +52,10 @@ void read_search_control(in::Source& s, const Params& par, const Code& code, Tab
   in::scan(s, " nstep=%d ", &tab.nstep);
   const size_t inmst_at = s.pos;
   in::scan(s, " inmst=%d ", &tab.inmst);
+  // The step of a search grows up to nstep + 1 and is added to an entry.
+  if (s.diag != nullptr && (tab.nstep < 0 || tab.nstep > kStepMax))
+    s.diag->error(s.name.c_str(), in::line_of(s, s.text.find("nstep")),
+                  "nstep=%d is outside 0..%d (the search step grows up to it)", tab.nstep, kStepMax);
   out.rep(" \n control width     nstep=%d ", tab.nstep);
   out.rep(" \n  start  DP   inmst=%d ", tab.inmst);
   out.rep("\n =====================");
@@ -56,7 +63,18 @@ void read_search_control(in::Source& s, const Params& par, const Code& code, Tab
           tab.inmst);
   out.rep("\n ===========--- nstep=%d  --ширина динамического поиска--=========", tab.nstep);
 
-  for (int e = 1; e <= lim::kKdpPos; ++e) in::scan(s, " %d", &tab.kdp[z(e)]);
+  // The searches move entries by their steps and the random variants by amplch: values beyond
+  // kKdpValue could be pushed out of 32 bits.
+  for (int e = 1; e <= lim::kKdpPos; ++e) {
+    const size_t at = s.pos;
+    in::scan(s, " %d", &tab.kdp[z(e)]);
+    const int32_t v = tab.kdp[z(e)];
+    if (s.diag != nullptr && (v < -kKdpValue || v > kKdpValue))
+      s.diag->error(s.name.c_str(), in::line_of(s, s.text.find_first_not_of(" \t\r\n", at)),
+                    "kdp entry %d is %d, outside -%d..%d (the searches and random variants move "
+                    "entries by their steps)",
+                    e, v, kKdpValue, kKdpValue);
+  }
   // kdp[99] keeps the value of the file: it is never searched, only shown by the reports.
   for (int e = 1; e <= lim::kKdpPos; ++e) in::scan(s, " %d", &tab.kdpsw[z(e)]);
 

@@ -105,7 +105,7 @@ void begin_try(const Params& par, const Current& now, TryState& ts, Loop loop) {
 }
 
 void progress_print(const Stats& stats, int32_t itert, Out& out) {
-  const std::size_t last = Stats::slot(itert);
+  const std::size_t last = Stats::slot(itert);  // one entry past the last iteration's
   const struct {
     const Stats::Iter* t;
     const char* label;

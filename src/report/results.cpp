@@ -175,10 +175,12 @@ void Block::chosen_weights() {
   out.rep("\n -=-=-=-=-  INF  result pol weights    -=-=-===-=-=- nan=%d", now.nan);
   for (int i = 1; i <= par.nk; ++i) {
     out.both("\n ");
-    int32_t wn = 0;
+    // The adaptation can leave a count far below 0 (a weight entry of the table); summed in
+    // 64 bits, shown as read.
+    long long wn = 0;
     for (int j = 0; j < par.nr; ++j) wn += taps(i - 1, j);
-    out.rep("------ i=%d ======new W=%d   == start W=%d ", i, wn, code.infweight[ix(i - 1)]);
-    out.con(" --------- i=%d ======new W=%d", i, wn);
+    out.rep("------ i=%d ======new W=%lld   == start W=%d ", i, wn, code.infweight[ix(i - 1)]);
+    out.con(" --------- i=%d ======new W=%lld", i, wn);
   }
 }
 
