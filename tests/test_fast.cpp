@@ -85,6 +85,7 @@ struct Config {
   int tries;
   int kept;        // draws kept by the fast loop
   int blocks = 0;  // blocks per try when positive, else drawn
+  bool to_the_end = false;  // no error limit, key stop or text per block: every block runs
 };
 
 // The scripted keyboard: the platform takes plain functions, so its script lives here.
@@ -166,6 +167,13 @@ std::vector<After> run(const Config& c, Loop loop) {
   for (int t = 0; t < c.tries; ++t) {
     random_setup(g, t == 0, *w);
     if (c.blocks > 0) w->par.ndkdd = c.blocks;
+    if (c.to_the_end) {
+      w->par.errlim = 100000000;
+      w->par.wcp = 1;
+      w->par.sprt = w->par.mbmod = 0;
+      w->par.prtper = w->par.ndkdd;
+      stop_at_poll = -1;
+    }
     key_polls = 0;
     test::Capture cap(w->out);
     After a{};
@@ -209,6 +217,17 @@ TEST(FastLoop, LongTryWithFewKeptDraws) {
     for (size_t t = 0; t < ref.size(); ++t)
       ASSERT_EQ(differ(fast[t], ref[t]), "") << "kept " << kept << ", try " << t;
   }
+}
+
+// A try longer than the 2^20 blocks whose draws are kept: the blocks after them are drawn as
+// they come, and no table of the loop is read past its end (the sanitizer builds check that).
+TEST(FastLoop, TryLongerThanTheKeptDraws) {
+  const Config c{4242, 1, 1 << 20, (1 << 20) + 3000, true};
+  const std::vector<After> ref = run(c, Loop::reference);
+  const std::vector<After> fast = run(c, Loop::fast);
+  ASSERT_EQ(ref.size(), 1u);
+  EXPECT_GT(ref[0].mc4[0] / 4, 1 << 20);
+  EXPECT_EQ(differ(fast[0], ref[0]), "");
 }
 
 TEST(FastLoop, GeneratorJump) {
