@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fz::InWorkdir in;
   fz::spill("KVT5151d.c", fz::example("KVT5151d.c"));
   fz::spill("KVT5151pd.c", fz::example("KVT5151pd.c"));
-  fz::spill("threshold.c", "");
+  // No wide thresholds: the start-up of the other two files is what the inputs build on.
+  fz::spill("threshold.c", "systemcode=0\nusethisthr=0\nthresholdcount=0\n");
   base.run = fz::fresh();
   if (!start_up_checked(*base.run)) {
     std::fprintf(stderr, "fuzz: the bundled example is refused\n");
