@@ -47,7 +47,7 @@ const Broken kBroken[] = {
     {"rate above 1000", {{"nan", "1200"}}, {}, "KVT5151d.c:@nan=1200: nan=1200 is outside the allowed values 0..1000"},
     {"negative rate", {{"nan", "-5"}}, {}, "KVT5151d.c:@nan=-5: nan=-5 is outside the allowed values 0..1000"},
     {"end of the sweep above 1000", {{"nlan", "1001"}}, {}, "KVT5151d.c:@nlan=1001: nlan=1001 is outside"},
-    {"no blocks per try", {{"ndkdd", "0"}}, {}, "KVT5151d.c:@ndkdd=0: ndkdd=0 is outside the allowed values 1 or more"},
+    {"no blocks per try", {{"ndkdd", "0"}}, {}, "KVT5151d.c:@ndkdd=0: ndkdd=0 is outside the allowed values 1"},
     {"a sweep that stands still", {{"ndlan2", "0"}}, {}, "ndlan=0 is outside the allowed values 1..1000"},
     {"a sweep that rises", {{"ndlan2", "-1"}}, {}, "ndlan=-1 is outside the allowed values 1..1000"},
     // Values that would overflow or never end.
@@ -146,6 +146,48 @@ TEST(Check, WorksInTheFolderOfMinusC) {
   r = e2e::run(d, "-C nowhere --check");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.errors.find("cannot work in \"nowhere\""), std::string::npos) << r.errors;
+}
+
+// Where the run would write: a folder in the place of one of its files, or a folder it cannot
+// write in, would refuse the run after its inputs passed; --check names each.
+TEST(Check, PlacesTheRunCannotWrite) {
+  for (const char* taken : {"KVT5151t.c", "graft.c", "results.csv", "kvt5151.lock"}) {
+    e2e::TempDir d;
+    d.write("KVT5151d.c", fx::param_file());
+    d.write("KVT5151pd.c", fx::control_file());
+    std::filesystem::create_directory(d / taken);
+    e2e::Result r = e2e::run(d, "--check");
+    EXPECT_EQ(r.status, 1) << taken;
+    EXPECT_NE(r.errors.find(std::string(taken) + ": is a folder; the run could not create its"),
+              std::string::npos)
+        << r.errors;
+    EXPECT_NE(r.console.find("the run would be refused: 1 problem(s)"), std::string::npos) << r.console;
+  }
+
+  e2e::TempDir d;
+  d.write("KVT5151d.c", fx::param_file());
+  d.write("KVT5151pd.c", fx::control_file());
+  // Root writes into folders without write permission; an immutable folder stops it too.
+  const std::string folder = d.path.string();
+  const bool root = geteuid() == 0;
+  if (root && std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "root, and the folder cannot be made immutable";
+  if (!root)
+    std::filesystem::permissions(d.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // Standard output and error go through a pipe: the folder takes no file.
+  std::string cmd = "cd '" + folder + "' && '" KVT_BINARY "' --check </dev/null 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string text;
+  for (int c; (c = std::fgetc(p)) != EOF;) text += static_cast<char>(c);
+  const int rc = pclose(p);
+  cmd = "cd '" + folder + "' && '" KVT_BINARY "' </dev/null >/dev/null 2>&1";
+  const int run_rc = std::system(cmd.c_str());
+  if (root && std::system(("chattr -i '" + folder + "'").c_str()) != 0) ADD_FAILURE() << "chattr -i";
+  EXPECT_EQ(WEXITSTATUS(rc), 1) << text;
+  EXPECT_NE(text.find(folder + ": the folder cannot be written ("), std::string::npos) << text;
+  EXPECT_NE(text.find("the run would be refused"), std::string::npos) << text;
+  EXPECT_EQ(WEXITSTATUS(run_rc), 1);
+  EXPECT_FALSE(std::filesystem::exists(d / "KVT5151t.c"));
 }
 
 TEST(Check, BundledExamplesCanStart) {

@@ -1,5 +1,5 @@
-// Runs on a pseudo-terminal: the keyboard stop, and SIGINT / SIGTERM, with the terminal's
-// settings checked before and after.
+// Runs on a pseudo-terminal: the keyboard stop, and SIGINT / SIGTERM / SIGHUP, with the
+// terminal's settings checked before and after.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -96,9 +96,15 @@ struct PtyRun {
   }
 };
 
-// One pass whose try is far longer than any test waits: it ends by a key stop or a signal.
+// Fifty passes of twenty million blocks, each leaving errors, far longer than any test waits
+// (a try's blocks are bounded by its statistics): the run ends by a key stop or a signal.
 void endless_run(const e2e::TempDir& d) {
-  d.write("KVT5151d.c", fx::param_file({{"nan", "450"}, {"nlan", "450"}, {"ndkdd", "2000000000"}}));
+  d.write("KVT5151d.c", fx::param_file({{"nan", "450"},
+                                        {"nlan", "400"},
+                                        {"nlan2", "400"},
+                                        {"ndlan", "1"},
+                                        {"ndlan2", "1"},
+                                        {"ndkdd", "20000000"}}));
   d.write("KVT5151pd.c", fx::control_file());
 }
 
@@ -154,7 +160,8 @@ struct SignalCase {
 };
 
 TEST(Pty, SignalsCloseTheReportsAndRestoreTheTerminal) {
-  for (SignalCase c : {SignalCase{SIGINT, 130}, SignalCase{SIGTERM, 143}}) {
+  for (SignalCase c :
+       {SignalCase{SIGINT, 130}, SignalCase{SIGTERM, 143}, SignalCase{SIGHUP, 129}}) {
     e2e::TempDir d;
     endless_run(d);
     PtyRun run(d);

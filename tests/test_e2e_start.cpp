@@ -1,6 +1,8 @@
 // Start of a run: missing and refused input files leave earlier reports as they were.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "e2e.h"
 #include "fixture_text.h"
 
@@ -52,7 +54,57 @@ TEST(Start, RefusedValuesWriteNothing) {
     EXPECT_EQ(r.console, "");
     EXPECT_EQ(d.read("KVT5151t.c"), "earlier\n");
     for (const char* f : kOutputs) {
-      if (std::string(f) != "KVT5151t.c") EXPECT_FALSE(std::filesystem::exists(d / f)) << f;
+      if (std::string(f) != "KVT5151t.c") {
+        EXPECT_FALSE(std::filesystem::exists(d / f)) << f;
+      }
+    }
+  }
+}
+
+struct Unreadable {
+  const char* file;
+  const char* says;
+  void (*make)(const std::filesystem::path&);  // turns the written input file into the case
+};
+
+// Files that are no input: a FIFO would block the run and /dev/zero never ends, a file of
+// 65 MiB (sparse here) is no parameter file. Each is refused before it is read, by --check and
+// by the run, within the time limit of the test.
+const Unreadable kUnreadable[] = {
+    {"KVT5151d.c", "not a regular file",
+     [](const std::filesystem::path& p) {
+       std::filesystem::remove(p);
+       ASSERT_EQ(mkfifo(p.c_str(), 0644), 0);
+     }},
+    {"KVT5151pd.c", "not a regular file",
+     [](const std::filesystem::path& p) {
+       std::filesystem::remove(p);
+       std::filesystem::create_symlink("/dev/zero", p);
+     }},
+    {"KVT5151d.c", "larger than 64 MiB",
+     [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 65LL << 20); }},
+    {"KVT5151pd.c", "Is a directory",
+     [](const std::filesystem::path& p) {
+       std::filesystem::remove(p);
+       std::filesystem::create_directory(p);
+     }},
+};
+
+TEST(Start, InputThatIsNoFileIsRefused) {
+  for (const Unreadable& c : kUnreadable) {
+    for (const char* args : {"--check", ""}) {
+      e2e::TempDir d;
+      d.write("KVT5151d.c", fx::param_file());
+      d.write("KVT5151pd.c", fx::control_file());
+      d.write("KVT5151t.c", "earlier\n");
+      c.make(d / c.file);
+      e2e::Result r = e2e::run(d, args, "/dev/null", 30);
+      EXPECT_EQ(r.status, 1) << c.file << " " << c.says << " " << args;
+      EXPECT_NE(r.errors.find(std::string("cannot read input file \"") + c.file + "\": " + c.says),
+                std::string::npos)
+          << args << "\n" << r.errors;
+      EXPECT_EQ(d.read("KVT5151t.c"), "earlier\n");
+      EXPECT_FALSE(std::filesystem::exists(d / "graft.c"));
     }
   }
 }

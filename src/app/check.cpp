@@ -1,9 +1,14 @@
 // kvt5151 --check.
 #include "app/check.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "app/startup.h"
 #include "code/table.h"
@@ -89,6 +94,29 @@ void warn_error_lines(const Run& r, Diag& diag) {
             static_cast<long long>(blocks), bytes / 1e6);
 }
 
+// Where the run would write: a folder it cannot write in, or a folder where one of its files
+// goes, would refuse the run after its inputs passed.
+void check_outputs(Diag& diag) {
+  if (access(".", W_OK) != 0) {
+    const int err = errno;
+    char here[4096];
+    diag.error(getcwd(here, sizeof here) != nullptr ? here : ".", 0,
+               "the folder cannot be written (%s); the run could not create its output files",
+               std::strerror(err));
+  }
+  auto check = [&](const char* name, const char* what) {
+    struct stat st {};
+    if (stat(name, &st) != 0) return;  // the run makes it
+    if (S_ISDIR(st.st_mode))
+      diag.error(name, 0, "is a folder; the run could not create its %s here", what);
+    else if (access(name, W_OK) != 0)
+      diag.error(name, 0, "cannot be written (%s); the run could not create its %s here",
+                 std::strerror(errno), what);
+  };
+  for (const OutFile& o : kOutFiles) check(o.name, "output file");
+  check(kLockFile, "lock file");
+}
+
 }  // namespace
 
 int check_main(Run& r) {
@@ -98,6 +126,7 @@ int check_main(Run& r) {
   read_and_check(r, pf, cf);
   r.out.discard();
   warn_error_lines(r, r.diag);
+  check_outputs(r.diag);
   r.diag.print(true);
   if (r.diag.any_error()) {
     std::printf("the run would be refused: %zu problem(s)\n", r.diag.error_count());

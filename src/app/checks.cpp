@@ -125,6 +125,26 @@ void check_params(Run& r) {
                  "(allowed ndlt: 0..%lld with itert=%d)",
                  par.ndlt, lo, hi, lim::kKdpPos, (lim::kKdpPos - 1 - (itm - 1LL) - 100) / 5, itm);
   }
+  // A try's statistics are 32-bit sums over its blocks: the erasures left in the decoding row's
+  // checks (mcsw) and wdist grow by at most 2 w + 4 a block, w the checks of a row plus every
+  // tap that can come into use.
+  {
+    int64_t w = 0;
+    for (size_t j = 0; j < lim::kNr; ++j) {
+      w += 1;
+      for (size_t i = 0; i < lim::kNk; ++i) {
+        int64_t n = std::max(r.code.poltap[i][j].n, r.code.massJw[i][j]);
+        if (par.jcheck > 0) n = std::max<int64_t>(n, r.code.jarr[i][j]);
+        w += std::clamp<int64_t>(n, 0, lim::kTaps);
+      }
+    }
+    const int64_t most = INT32_MAX / (2 * w + 4);
+    if (par.ndkdd > most)
+      diag.error(f, at.line("ndkdd"),
+                 "ndkdd=%d is more blocks than a try's 32-bit statistics hold with this code (at "
+                 "most %lld: the checks of a block hold up to %lld erasures)",
+                 par.ndkdd, static_cast<long long>(most), static_cast<long long>(w));
+  }
   if (par.dindp == 1 && (par.vbdp < lo_of("vbdp") || par.vbdp > hi_of("vbdp")))
     diag.error(f, at.line("vbdp"),
                "vbdp=%d with dindp=1 is outside %d..%d (no search variant would end the tries: "

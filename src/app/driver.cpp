@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/startup.h"
@@ -36,8 +37,20 @@ void set_key_stop(Run& r, int32_t sflag) {
 }
 
 // A report that cannot be written ends the run at once: hours of simulation into a full disk
-// would only look like success.
+// would only look like success. So does a folder or report removed under the run, whose
+// writes succeed and land nowhere. What is written so far goes to disk first, so that a run
+// killed later by a signal no program can catch (a time limit, the out-of-memory killer) keeps
+// every finished pass.
 void check_output(Run& r) {
+  r.out.flush_all();
+  // A reader of standard output that has gone shows as a write error too; it stops the run as
+  // its signal (SIGPIPE) does.
+  plat::check_interrupt(r.out);
+  if (const char* gone = r.out.removed()) {
+    if (std::strcmp(gone, ".") == 0)
+      fatal(r.out, "the run's folder was removed while the run worked in it; its reports are lost");
+    fatal(r.out, "output file \"%s\" was removed while the run wrote it; what it got is lost", gone);
+  }
   if (r.out.failed_file() == nullptr) return;
   r.out.status.end();
   r.out.close_all();  // names every file that failed
@@ -192,6 +205,7 @@ AfterSearch search_end(Run& r) {
   results_csv_row(par, now, r.ts.stats, r.rates, r.ts.gens.kst1,
                   static_cast<double>(r.sys.clock_ms() - run.pass_ms) / 1000.0, out);
   report_stage3(out);
+  check_output(r);
   if (run.seqflag <= 0 && par.per_iteration() && run.iterseq < par.itertmax) {
     run.iterseq += 1;  // Test B
     now.itert = run.iterseq;
@@ -310,7 +324,10 @@ int run_main(Run& r) {
   run_passes(r);
   r.out.status.end();
   run_end(r);
+  check_output(r);
   const bool ok = r.out.close_all();
   plat::terminal_end();
+  // A signal while the last lines went out (standard output's reader gone at the very end).
+  plat::check_interrupt(r.out);
   return ok ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "app/driver.h"
 #include "app/write_inputs.h"
 #include "io/params.h"
+#include "io/platform.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ int usage_error(const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A report opened with standard output closed would take its number, and the console text
+  // would land in the report.
+  if (!plat::standard_streams_open()) {
+    std::fprintf(stderr, "kvt5151: standard output is closed; the console text would have nowhere to go\n");
+    return 1;
+  }
   std::vector<const char*> args(argv + 1, argv + argc);
   if (args.size() >= 1 && (is(args[0], "--help") || is(args[0], "-h"))) {
     if (args.size() == 1) {

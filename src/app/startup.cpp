@@ -2,9 +2,8 @@
 // state derived from them, then every check of what was read.
 #include "app/startup.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <string>
 #include <utility>
 
 #include "app/checks.h"
@@ -41,8 +40,9 @@ void start_up(Run& r, in::Source& pf, in::Source& cf) {
 
 bool load_inputs(in::Source& pf, in::Source& cf) {
   for (auto [src, name] : {std::pair{&pf, kParamFile}, std::pair{&cf, kControlFile}}) {
-    if (!in::load(*src, name)) {
-      std::fprintf(stderr, "kvt5151: cannot read input file \"%s\": %s\n", name, std::strerror(errno));
+    std::string why;
+    if (!in::load(*src, name, &why)) {
+      std::fprintf(stderr, "kvt5151: cannot read input file \"%s\": %s\n", name, why.c_str());
       return false;
     }
   }

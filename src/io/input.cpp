@@ -1,5 +1,9 @@
 #include "io/input.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -118,23 +122,56 @@ bool read_float(Source& s, float* out) {
 
 }  // namespace
 
-bool load(Source& s, const char* name) {
+bool load(Source& s, const char* name, std::string* why) {
   s.name = name;
   s.text.clear();
   s.pos = 0;
   s.line_at = 0;
   s.line_no = 1;
-  FILE* f = std::fopen(name, "rb");
-  if (f == nullptr) return false;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.text.append(buf, n);
-  bool ok = std::ferror(f) == 0;
-  std::fclose(f);
+  auto fail = [&](const std::string& reason) {
+    if (why != nullptr) *why = reason;
+    return false;
+  };
+  // Opening a FIFO for reading waits for a writer: not blocking lets it be refused instead.
+  const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat st {};
+  std::string reason;
+  if (fstat(fd, &st) != 0) reason = std::strerror(errno);
+  else if (S_ISDIR(st.st_mode)) reason = std::strerror(EISDIR);
+  else if (!S_ISREG(st.st_mode))
+    reason = "not a regular file (a FIFO, socket or device, which can block or never end)";
+  else if (st.st_size > kMaxInputBytes)
+    reason = "larger than 64 MiB (" + std::to_string(static_cast<long long>(st.st_size)) +
+             " bytes); no input file of the simulator is that large";
+  if (reason.empty()) {
+    s.text.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        reason = std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      s.text.append(buf, static_cast<size_t>(n));
+      // A file that grows while it is read.
+      if (static_cast<long long>(s.text.size()) > kMaxInputBytes) {
+        reason = "larger than 64 MiB; no input file of the simulator is that large";
+        break;
+      }
+    }
+  }
+  close(fd);
+  if (!reason.empty()) {
+    s.text.clear();
+    return fail(reason);
+  }
   // Input stops at the first NUL, as text input of the original files would.
   size_t z = s.text.find('\0');
   if (z != std::string::npos) s.text.resize(z);
-  return ok;
+  return true;
 }
 
 int scan(Source& s, const char* fmt, void* a, void* b) {

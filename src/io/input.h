@@ -25,8 +25,14 @@ struct Source {
   mutable int line_no = 1;
 };
 
-// Load a file into `s`; false when it cannot be opened or read.
-bool load(Source& s, const char* name);
+// Input files larger than this are no input of the simulator (the largest real one holds some
+// hundred kilobytes); reading one whole would only fill the memory.
+constexpr long long kMaxInputBytes = 64LL << 20;
+
+// Load a file into `s`; false when it cannot be opened or read, is not a regular file (a FIFO
+// or a device would never end or block) or is larger than kMaxInputBytes. `why`, when given,
+// gets the reason: the system's message, or what is wrong with the file.
+bool load(Source& s, const char* name, std::string* why = nullptr);
 
 // Match `fmt` at the current place. Conversions store into the pointers in order (int32_t*
 // for %d and %ld, float* for %f). Returns the number of values stored; a mismatch or a missing

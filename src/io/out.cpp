@@ -1,9 +1,15 @@
 #include "io/out.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+
+#include "io/platform.h"
 
 namespace {
 
@@ -33,13 +39,87 @@ constexpr bool streams_fit() {
 }
 static_assert(streams_fit(), "kOutFiles: a file is written through a file stream, never the console");
 
-FILE* create(const char* name) {
-  FILE* f = std::fopen(name, "w");
-  if (f == nullptr) {
-    std::fprintf(stderr, "kvt5151: cannot create output file \"%s\": %s\n", name, std::strerror(errno));
+// By stream, for the write path, which knows streams and not files.
+constexpr std::array<bool, kStreams> each_line_streams() {
+  std::array<bool, kStreams> e{};
+  for (const OutFile& o : kOutFiles)
+    if (o.stream >= 0) e[static_cast<size_t>(o.stream)] = o.each_line;
+  return e;
+}
+constexpr auto kEachLine = each_line_streams();
+
+// The first error of a stream is the one to name: later ones follow from it. EIO only when the
+// library left no reason.
+void note_error(Out& o, size_t k, int err) {
+  o.failed = true;
+  if (o.errs[k] == 0) o.errs[k] = err != 0 ? err : EIO;
+}
+
+[[noreturn]] void cannot(const char* what, const char* name, int err) {
+  std::fprintf(stderr, "kvt5151: %s \"%s\": %s\n", what, name, std::strerror(err));
+  std::exit(1);
+}
+
+// A second run in the same folder would empty the files this one writes and interleave its own
+// lines with them.
+int lock_or_exit() {
+  const plat::FolderLock lock = plat::lock_folder(kLockFile);
+  if (!lock.holder.empty()) {
+    std::fprintf(stderr,
+                 "kvt5151: another run is working in this folder (%s holds \"%s\"); this run is "
+                 "refused and has changed nothing\n",
+                 lock.holder.c_str(), kLockFile);
     std::exit(1);
   }
-  return f;
+  if (lock.fd >= 0) return lock.fd;
+  // A file system without locks (some network mounts) must not stop every run on it.
+  if (lock.err == ENOLCK || lock.err == EOPNOTSUPP || lock.err == ENOSYS) {
+    std::fprintf(stderr, "kvt5151: note: the folder cannot be locked (%s); start no second run in it\n",
+                 std::strerror(lock.err));
+    return -1;
+  }
+  cannot("cannot create lock file", kLockFile, lock.err);
+}
+
+// Opens an output file without emptying it; `made` when this call created it.
+int open_output(const char* name, bool& made) {
+  constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+  made = false;
+  int fd = open(name, kFlags | O_CREAT | O_EXCL, 0666);
+  if (fd >= 0) {
+    made = true;
+    return fd;
+  }
+  if (errno != EEXIST) return -1;
+  // There already (or a link to where it will be).
+  return open(name, kFlags | O_CREAT, 0666);
+}
+
+// Every output file opened before any is emptied: a run that cannot open one of them leaves
+// the earlier run's reports as they were and takes away the files it made.
+void open_all(std::array<FILE*, kOutFiles.size()>& files) {
+  std::array<int, kOutFiles.size()> fd{};
+  std::array<bool, kOutFiles.size()> made{};
+  for (size_t r = 0; r < kOutFiles.size(); ++r) {
+    bool m = false;
+    fd[r] = open_output(kOutFiles[r].name, m);
+    made[r] = m;
+    if (fd[r] >= 0) continue;
+    const int err = errno;
+    for (size_t k = 0; k < r; ++k) {
+      close(fd[k]);
+      if (made[k]) unlink(kOutFiles[k].name);
+    }
+    cannot("cannot create output file", kOutFiles[r].name, err);
+  }
+  for (size_t r = 0; r < kOutFiles.size(); ++r) {
+    struct stat st {};
+    // A device (/dev/null, /dev/full) or a pipe behind a name is written as it is.
+    if (fstat(fd[r], &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && ftruncate(fd[r], 0) != 0)
+      cannot("cannot empty output file", kOutFiles[r].name, errno);
+    files[r] = fdopen(fd[r], "w");
+    if (files[r] == nullptr) cannot("cannot create output file", kOutFiles[r].name, errno);
+  }
 }
 
 }  // namespace
@@ -53,10 +133,8 @@ namespace {
   FILE* f = o.f[k];
   if (f == nullptr) return;
   if (s == Stream::console) o.status.hide();  // the status line shares the terminal with the console
-  if (std::vfprintf(f, fmt, ap) < 0 && !o.failed) {
-    o.failed = true;
-    o.fail_errno = errno;
-  }
+  if (std::vfprintf(f, fmt, ap) < 0) note_error(o, k, errno);
+  else if (kEachLine[k] && std::fflush(f) != 0) note_error(o, k, errno);
   const size_t n = std::strlen(fmt);
   if (n > 0) {
     o.tails[k].wrote = true;
@@ -148,14 +226,15 @@ void Out::release() {
   FILE* held_rep = f[kReport];
   if (held_con != nullptr) std::fflush(held_con);
   if (held_rep != nullptr) std::fflush(held_rep);
+  lock_fd = lock_or_exit();
   // The run's files in the order the run opens them (the two input files are already read).
-  for (size_t r = 0; r < kOutFiles.size(); ++r) files[r] = create(kOutFiles[r].name);
+  open_all(files);
   if (std::fwrite(mem[kConsole].buf, 1, mem[kConsole].len, stdout) != mem[kConsole].len)
-    failed = true;
+    note_error(*this, kConsole, errno);
   for (size_t r = 0; r < kOutFiles.size(); ++r)
     if (kOutFiles[r].stream == static_cast<int>(Stream::report) &&
         std::fwrite(mem[kReport].buf, 1, mem[kReport].len, files[r]) != mem[kReport].len)
-      failed = true;
+      note_error(*this, kReport, errno);
   if (held_con != nullptr) std::fclose(held_con);
   if (held_rep != nullptr) std::fclose(held_rep);
   for (size_t k : {kConsole, kReport}) {
@@ -176,14 +255,15 @@ namespace {
 void end_line(Out& o, size_t k) {
   if (o.f[k] == nullptr) return;
   Out::Tail& t = o.tails[k];
-  if (t.wrote && !t.newline && std::fputc('\n', o.f[k]) == EOF) o.failed = true;
+  if (t.wrote && !t.newline && std::fputc('\n', o.f[k]) == EOF) note_error(o, k, errno);
   t = {};
 }
 
-bool close_one(Out& o, FILE*& f, const char* name) {
+// `stream_err`: the first error of the stream that writes the file, 0 for none.
+bool close_one(FILE*& f, const char* name, int stream_err) {
   if (f == nullptr) return true;
   int err = 0;
-  if (std::ferror(f) != 0) err = o.fail_errno != 0 ? o.fail_errno : EIO;
+  if (std::ferror(f) != 0) err = stream_err != 0 ? stream_err : EIO;
   if (std::fclose(f) != 0 && err == 0) err = errno;
   f = nullptr;
   if (err != 0) std::fprintf(stderr, "kvt5151: writing \"%s\" failed: %s\n", name, std::strerror(err));
@@ -197,8 +277,9 @@ bool Out::close_all() {
   bool ok = true;
   for (size_t k = 0; k < kStreams; ++k) end_line(*this, k);
   if (FILE* c = f[kConsole]; c != nullptr) {
-    int err = std::fflush(c) != 0 ? errno : 0;
-    if (err == 0 && std::ferror(c) != 0) err = fail_errno != 0 ? fail_errno : EIO;
+    int err = errs[kConsole];
+    if (std::fflush(c) != 0 && err == 0) err = errno;
+    if (err == 0 && std::ferror(c) != 0) err = EIO;
     if (err != 0) {
       std::fprintf(stderr, "kvt5151: writing standard output failed: %s\n", std::strerror(err));
       ok = false;
@@ -211,7 +292,7 @@ bool Out::close_all() {
   for (size_t r : kClosingOrder) {
     const OutFile& o = kOutFiles[r];
     FILE*& target = o.stream < 0 ? files[r] : f[static_cast<size_t>(o.stream)];
-    ok &= close_one(*this, target, o.name);
+    ok &= close_one(target, o.name, o.stream < 0 ? 0 : errs[static_cast<size_t>(o.stream)]);
     files[r] = nullptr;
   }
   if (failed) ok = false;
@@ -219,8 +300,8 @@ bool Out::close_all() {
 }
 
 void Out::flush_all() {
-  for (FILE* s : f)
-    if (s != nullptr) std::fflush(s);
+  for (size_t k = 0; k < kStreams; ++k)
+    if (f[k] != nullptr && std::fflush(f[k]) != 0) note_error(*this, k, errno);
 }
 
 const char* Out::failed_file() const {
@@ -230,6 +311,17 @@ const char* Out::failed_file() const {
     FILE* s = f[static_cast<size_t>(o.stream)];
     if (s != nullptr && std::ferror(s) != 0) return o.name;
   }
+  return nullptr;
+}
+
+const char* Out::removed() const {
+  struct stat st {};
+  // A removed folder stays the working folder of the run, with no name left to it.
+  if (stat(".", &st) == 0 && st.st_nlink == 0) return ".";
+  for (size_t r = 0; r < kOutFiles.size(); ++r)
+    if (files[r] != nullptr && fstat(fileno(files[r]), &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_nlink == 0)
+      return kOutFiles[r].name;
   return nullptr;
 }
 
@@ -266,4 +358,5 @@ Out::~Out() {
   }
   for (FILE* file : files)
     if (file != nullptr) std::fclose(file);
+  if (lock_fd >= 0) close(lock_fd);
 }

@@ -23,26 +23,33 @@ struct OutFile {
   const char* name;
   int close_rank;  // the run closes them in rising rank
   int stream;      // index of the Stream it is written through, or -1 for a file left empty
+  bool each_line;  // flushed after every line it gets
 };
 // Created in this order; closed in rising rank. The files without a stream are created (the
-// run's folder always holds all of them) and left empty.
+// run's folder always holds all of them) and left empty. graft.c gets one line per pass, the
+// line a sweep collects: a run killed at any moment keeps every line it has written.
 inline constexpr auto kOutFiles = std::to_array<OutFile>({
-    {"KVT5151t.c", 0, static_cast<int>(Stream::report)},
-    {"graft.c", 7, static_cast<int>(Stream::graft)},
-    {"graftt.c", 9, static_cast<int>(Stream::graftt)},
-    {"xdecvt.c", 6, -1},
-    {"xcmpg.c", 8, -1},
-    {"xcmp1.c", 2, -1},
-    {"Nkdpt.c", 1, static_cast<int>(Stream::nkdpt)},
-    {"xcmp2.c", 3, -1},
-    {"xcmp3.c", 4, -1},
-    {"xferr.c", 5, -1},
+    {"KVT5151t.c", 0, static_cast<int>(Stream::report), false},
+    {"graft.c", 7, static_cast<int>(Stream::graft), true},
+    {"graftt.c", 9, static_cast<int>(Stream::graftt), false},
+    {"xdecvt.c", 6, -1, false},
+    {"xcmpg.c", 8, -1, false},
+    {"xcmp1.c", 2, -1, false},
+    {"Nkdpt.c", 1, static_cast<int>(Stream::nkdpt), false},
+    {"xcmp2.c", 3, -1, false},
+    {"xcmp3.c", 4, -1, false},
+    {"xferr.c", 5, -1, false},
     // One machine-readable row per results block.
-    {"results.csv", 10, static_cast<int>(Stream::results)},
+    {"results.csv", 10, static_cast<int>(Stream::results), false},
 });
+
+// Held locked by a run while it writes in its folder, so that a second run there is refused
+// instead of writing into the same files. Not an output: it stays after the run.
+inline constexpr const char* kLockFile = "kvt5151.lock";
 
 // The output of one run. Until start-up has been validated, the console and the main report
 // are held in memory (hold() / release()), so a refused input leaves earlier reports untouched.
+// Every write error is kept with the system's reason (errno) of its stream.
 struct Out {
   std::array<FILE*, kStreams> f{};  // by Stream; nullptr: not open (writes are dropped)
   std::array<FILE*, kOutFiles.size()> files{};  // by row of kOutFiles, once released
@@ -63,16 +70,22 @@ struct Out {
   void hold();
   // Drop what is held (used by the input check, which writes nothing).
   void discard();
-  // Create the output files in their order, then write the held text to standard output and
-  // to the main report. Exits with a message when a file cannot be created.
+  // Lock the folder (kLockFile), open every output file in its order, and only when all are
+  // open empty them; then write the held text to standard output and to the main report.
+  // Exits with a message when another run holds the folder or a file cannot be opened; the
+  // earlier reports are then as they were, and the files this run made are removed again.
   void release();
   // Flush and close every output in the run's closing order; false (with a message on
   // standard error) when any write failed.
   bool close_all();
-  // Flush everything; used on the way out after an error or a signal.
+  // Flush everything (its errors kept like those of writes): at the end of every results
+  // block, so that a run killed later keeps every finished pass, and before a key is awaited.
   void flush_all();
   // Name of the first output whose stream has seen a write error, or nullptr.
   const char* failed_file() const;
+  // What has been removed under the run: "." for its folder, else the name of the first removed
+  // output file, or nullptr. Writes to a removed file succeed and land nowhere.
+  const char* removed() const;
   // Whether a write has failed so far.
   bool write_failed() const { return failed; }
 
@@ -91,7 +104,8 @@ struct Out {
 
   // Bookkeeping of the helpers above.
   bool failed = false;
-  int fail_errno = 0;  // errno of the first failed write
+  std::array<int, kStreams> errs{};  // by Stream: errno of its first failed write, or 0
+  int lock_fd = -1;  // the folder's lock, held until the process ends
   struct Mem {
     char* buf = nullptr;
     size_t len = 0;

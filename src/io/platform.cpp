@@ -1,5 +1,6 @@
 #include "io/platform.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
@@ -41,7 +42,7 @@ int real_read_key() {
     ssize_t n = read(STDIN_FILENO, &c, 1);
     if (n == 1) return c;
     if (n < 0 && errno == EINTR) {
-      // SIGINT / SIGTERM: no key; the caller sees the flag and closes the run.
+      // A signal that stops the run: no key; the caller sees the flag and closes the run.
       if (interrupted != 0) return -1;
       continue;
     }
@@ -68,12 +69,28 @@ void restore_tty() {
 }
 
 extern "C" void on_signal(int sig) {
-  if (interrupted != 0) {
-    // A second signal while the run closes: leave at once, terminal restored.
+  // SIGPIPE and SIGXFSZ come again with every further write to the same place, and a hangup can
+  // come again as the session goes away: none of them asks for haste, and leaving at the second
+  // one would cut the reports the run is closing.
+  const bool comes_again = sig == SIGPIPE || sig == SIGXFSZ || sig == SIGHUP;
+  if (interrupted != 0 && !comes_again) {
+    // A second Ctrl-C or SIGTERM while the run closes: leave at once, terminal restored.
     if (tty_changed) tcsetattr(STDIN_FILENO, TCSANOW, &saved_tty);
     _exit(128 + sig);
   }
-  interrupted = sig;
+  if (interrupted == 0) interrupted = sig;
+}
+
+// "PID HOST" as the holder of the lock wrote it; pid 0 when the text is not that.
+void read_holder(int fd, long& pid, std::string& host) {
+  char buf[320];
+  const ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
+  pid = 0;
+  if (n <= 0) return;
+  buf[n] = '\0';
+  char name[300] = "";
+  if (std::sscanf(buf, "%ld %299s", &pid, name) < 1) pid = 0;
+  host = name;
 }
 
 }  // namespace
@@ -94,17 +111,78 @@ void terminal_begin() {
   struct sigaction sa = {};
   sa.sa_handler = on_signal;
   sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
+  // A hangup (a dropped ssh session), a reader of standard output that has gone (| head) and the
+  // file-size limit would otherwise end the process in the middle of a buffered line.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) sigaction(sig, &sa, nullptr);
 }
 
 void terminal_end() { restore_tty(); }
 
+bool standard_streams_open() {
+  bool out_open = true;
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) out_open = false;
+    // The lowest free number: this one, as the ones below are open by now.
+    const int n = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (n >= 0 && n != fd) {
+      dup2(n, fd);
+      close(n);
+    }
+  }
+  return out_open;
+}
+
+FolderLock lock_folder(const char* name) {
+  FolderLock l;
+  const int fd = open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) {
+    l.err = errno;
+    return l;
+  }
+  struct flock want = {};
+  want.l_type = F_WRLCK;
+  want.l_whence = SEEK_SET;
+  if (fcntl(fd, F_SETLK, &want) == 0) {
+    // The kernel names the holder only to processes on the same machine: the text names it to
+    // a run on another machine of a shared file system too.
+    char host[256] = "";
+    if (gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+    const std::string text = std::to_string(getpid()) + " " + (host[0] != '\0' ? host : "?") + "\n";
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, text.data(), text.size(), 0) < 0) {
+      // The lock holds without its text; a refused run then names the process only.
+    }
+    l.fd = fd;
+    return l;
+  }
+  l.err = errno;
+  if (l.err == EACCES || l.err == EAGAIN) {
+    l.err = 0;
+    long pid = 0;
+    struct flock q = {};
+    q.l_type = F_WRLCK;
+    q.l_whence = SEEK_SET;
+    if (fcntl(fd, F_GETLK, &q) == 0 && q.l_type != F_UNLCK) pid = q.l_pid;
+    long written = 0;
+    std::string host;
+    read_holder(fd, written, host);
+    if (pid <= 0) pid = written;  // held from another machine
+    l.holder = pid > 0 ? "process " + std::to_string(pid) : "another process";
+    if (pid > 0 && pid == written && !host.empty()) l.holder += " on " + host;
+  }
+  close(fd);
+  return l;
+}
+
 void handle_interrupt(Out& out) {
-  int sig = interrupted;
+  const int sig = interrupted;
   out.status.end();
-  out.close_all();
+  const bool written = out.close_all();  // names every report whose write failed
   restore_tty();
+  if (sig == SIGXFSZ && !written) {
+    std::fprintf(stderr, "kvt5151: the run stops because a report reached the file-size limit\n");
+    std::_Exit(1);
+  }
   std::fprintf(stderr, "kvt5151: stopped by signal %d; the reports hold the lines written so far\n", sig);
   std::_Exit(128 + sig);
 }

@@ -22,15 +22,33 @@ Services real_services();
 inline long seconds(const Services& sys) { return sys.clock_ms() / 1000; }
 
 // Terminal set-up for a run: non-canonical, no-echo input when standard input is a terminal;
-// the settings are restored at exit, on errors and on SIGINT / SIGTERM.
+// the settings are restored at exit, on errors and on the signals that stop a run. Also installs
+// the handler of those signals (below).
 void terminal_begin();
 void terminal_end();
+
+// Standard input and standard error, when closed, get /dev/null: a file opened later would
+// otherwise take their number and receive what is meant for them. False when standard output
+// is closed (it gets /dev/null too, and the caller refuses to run).
+bool standard_streams_open();
+
+// The lock that keeps a second run out of a folder while one works in it: an advisory lock on
+// the file `name`, which the kernel releases when the process ends however it ends.
+struct FolderLock {
+  int fd = -1;         // held while >= 0; the process keeps it open until it exits
+  int err = 0;         // errno when the lock file could not be opened or locked
+  std::string holder;  // the other run, when one holds the lock: "process 123 on host"
+};
+FolderLock lock_folder(const char* name);
 
 // The terminal's saved settings and this flag are the process's own (there is one terminal
 // and one signal disposition per process), so they are the only state kept at namespace scope
 // (here and in platform.cpp).
-// Set by SIGINT / SIGTERM; the run checks it once per block and closes in order.
+// Set by SIGINT, SIGTERM, SIGHUP, SIGPIPE (standard output's reader has gone) and SIGXFSZ (a
+// report reached the file-size limit); the run checks it once per block and closes in order.
 inline volatile sig_atomic_t interrupted = 0;
+// Closes the reports, each with its last line ended, restores the terminal and exits with
+// 128 + signal; a report cut by the file-size limit is named and the exit status is 1.
 [[noreturn]] void handle_interrupt(Out& out);
 inline void check_interrupt(Out& out) {
   if (interrupted != 0) handle_interrupt(out);
