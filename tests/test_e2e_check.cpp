@@ -51,6 +51,8 @@ const Broken kBroken[] = {
     {"a sweep that stands still", {{"ndlan2", "0"}}, {}, "ndlan=0 is outside the allowed values 1..1000"},
     {"a sweep that rises", {{"ndlan2", "-1"}}, {}, "ndlan=-1 is outside the allowed values 1..1000"},
     // Values that would overflow or never end.
+    {"more blocks than a try's statistics hold", {{"ndkdd", "100000000"}}, {},
+     "KVT5151d.c:@ndkdd=100000000: ndkdd=100000000 is more blocks than a try's 32-bit statistics hold"},
     {"window of iterations beyond 1000", {{"shirdiap", "2000"}}, {}, "shirdiap=2000 is outside the allowed values 0..1000"},
     {"variant amplitude beyond 1000", {{"amplch", "-5000"}}, {}, "amplch=-5000 is outside the allowed values -1000..1000"},
     {"negative number of variants", {{"longv", "-1"}}, {}, "longv=-1 is outside the allowed values 0..1000000"},
