@@ -100,11 +100,15 @@ grep -qx "  waiting     2  $p2 $p4" "$work/status" || { cat "$work/status"; fail
 grep -qx "decoded errors so far: $errs" "$work/status" || { cat "$work/status"; fail "status: errors"; }
 grep -q "^time left: about" "$work/status" || { cat "$work/status"; fail "status: time left"; }
 
-# 3. An unfinished sweep does not merge, unless asked for the part that is done.
+# 3. An unfinished sweep does not merge, unless asked for the part that is done: the points
+#    cut off are then rows marked missing.
 if "$sweep" merge "$work/s" 2>"$work/merge.err"; then fail "merged an unfinished sweep"; fi
 grep -q "2 of 4 points not done: $p2 $p4" "$work/merge.err" || { cat "$work/merge.err"; fail "merge message"; }
-"$sweep" merge "$work/s" --partial -o "$work/partial.csv" >/dev/null
-[ "$(cut -d, -f1 "$work/partial.csv" | tail -n +2 | tr '\n' ' ')" = "$p1 $p3 " ] || fail "partial merge"
+grep -qx "  $p2: cut off before its end" "$work/merge.err" || { cat "$work/merge.err"; fail "merge reason"; }
+"$sweep" merge "$work/s" --partial -o "$work/partial.csv" >/dev/null 2>"$work/merge.err"
+grep -q "2 of 4 points missing" "$work/merge.err" || { cat "$work/merge.err"; fail "partial merge message"; }
+[ "$(awk -F, 'NR > 1 { printf "%s=%s ", $1, $NF }' "$work/partial.csv")" = \
+  "$p1=0 $p2=1 $p3=0 $p4=1 " ] || { cat "$work/partial.csv"; fail "partial merge"; }
 
 # 4. The same command again (now through an ssh login file naming this machine) resumes.
 touch "$KVT_GATE"
@@ -120,7 +124,7 @@ printf '%s 1\n%s 2\n%s 1\n%s 2\n' $p1 $p2 $p3 $p4 | diff - "$work/counts" \
 #    the exact 95 % interval of p_dec.
 "$sweep" merge "$work/s" >/dev/null
 csv="$work/s/merged.csv"
-head -n 1 "$csv" | grep -qx 'point,set_nan,set_kst,set_ndkdd,nan,p_inf,sent,decided,errors,p_dec,p_lo,p_hi,wdist,itert,kst,kst1,errors_by_iteration' \
+head -n 1 "$csv" | grep -qx 'point,set_nan,set_kst,set_ndkdd,nan,p_inf,sent,decided,errors,p_dec,p_lo,p_hi,wdist,itert,kst,kst1,errors_by_iteration,missing' \
   || fail "CSV header"
 [ "$(tail -n +2 "$csv" | wc -l)" -eq 4 ] || fail "CSV line count"
 
@@ -163,7 +167,7 @@ for p in $p1 $p2 $p3 $p4; do
   [ "$r_dec" -eq $((8000 - 2380)) ] || fail "$p: decided $r_dec"
 
   # The merged row: the point, its swept values, results.csv without the seconds, the interval.
-  want="$p,$nan,$kst,2000,$r_nan,$r_pinf,$r_sent,$r_dec,$r_err,$r_pdec,LO,HI,$r_wdist,$r_itert,$r_kst,$r_kst1,$r_by"
+  want="$p,$nan,$kst,2000,$r_nan,$r_pinf,$r_sent,$r_dec,$r_err,$r_pdec,LO,HI,$r_wdist,$r_itert,$r_kst,$r_kst1,$r_by,0"
   read -r lo hi < <(/usr/bin/python3 -c "
 from scipy.stats import beta
 k, n = $r_err, $r_dec

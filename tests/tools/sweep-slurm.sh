@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Slurm path end to end: a one-node cluster from Debian's packages (tools/slurm-one-node),
 # a 4-point sweep submitted as a job array and watched on its progress line, and its merged
-# table byte for byte the one the same sweep gives through GNU Parallel. By hand:
+# table byte for byte the one the same sweep gives through GNU Parallel; a --wait stopped by
+# SIGTERM cancels its array, and the same command again completes the sweep. By hand:
 #   apt-get install slurmctld slurmd slurm-client munge parallel python3-scipy
 #   ctest --test-dir BUILD -R tools_sweep_slurm --output-on-failure
 #   sweep-slurm.sh KVT5151 SOURCE_ROOT
@@ -18,7 +19,9 @@ need "slurmctld slurmd slurm-client munge parallel python3-scipy" \
 
 work=$(mktemp -d)
 cluster="$work/cluster"
+runner=""
 cleanup() {
+  if [ -n "$runner" ] && kill -0 "$runner" 2>/dev/null; then kill -TERM "$runner" || true; fi
   "$root/tools/slurm-one-node" stop "$cluster" >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -58,4 +61,39 @@ grep -q "^  done        4  001-" "$work/status" || { cat "$work/status"; fail "s
 [ "$(wc -l <"$work/slurm/merged.csv")" -eq 5 ] || fail "Slurm table length"
 cmp "$work/slurm/merged.csv" "$work/par/merged.csv" || {
   diff "$work/slurm/merged.csv" "$work/par/merged.csv"; fail "the two tables differ"; }
+# Stopping a --wait stops the array: SIGTERM to kvt-sweep while a point hangs cancels it, and
+# the same command again completes the sweep.
+cat >"$work/hang-kvt5151" <<'EOF'
+#!/bin/sh
+if [ $# -eq 0 ] && [ ! -e "$KVT_GATE" ]; then
+  case "$PWD" in *kst2*) touch hanging; exec sleep 300 ;; esac
+fi
+exec "$KVT_REAL" "$@"
+EOF
+chmod +x "$work/hang-kvt5151"
+export KVT_REAL="$real" KVT_GATE="$work/gate"
+printf 'kst = 1 2\nndkdd = 2000\n' >"$work/stop.txt"
+stop_run=("$sweep" run "$work/base" "$work/stop.txt" "$work/stop" --slurm --wait
+  --binary "$work/hang-kvt5151")
+"${stop_run[@]}" >"$work/stop.out" 2>&1 &  # a simple command: $! is kvt-sweep itself
+runner=$!
+hanging="$work/stop/points/002-kst2-ndkdd2000/hanging"
+for _ in $(seq 600); do
+  [ -e "$hanging" ] && break
+  kill -0 "$runner" 2>/dev/null || { cat "$work/stop.out"; fail "the --wait sweep ended early"; }
+  sleep 0.1
+done
+[ -e "$hanging" ] || fail "the hanging point never ran"
+job=$(sed -n 's/.*submitted Slurm job array \([0-9]*\) .*/\1/p' "$work/stop.out")
+kill -TERM "$runner"
+rc=0; wait "$runner" || rc=$?
+runner=""
+[ "$rc" -eq 143 ] || { cat "$work/stop.out"; fail "stopped --wait: exit status $rc"; }
+grep -q "stopped by SIGTERM; cancelled Slurm job array $job" "$work/stop.out" \
+  || { cat "$work/stop.out"; fail "no word of the cancelled array"; }
+for _ in $(seq 300); do [ -z "$(squeue -h -j "$job" 2>/dev/null)" ] && break; sleep 0.1; done
+[ -z "$(squeue -h -j "$job" 2>/dev/null)" ] || fail "array $job still runs after the stop"
+touch "$KVT_GATE"
+"${stop_run[@]}" >"$work/stop2.out" 2>&1 || { cat "$work/stop2.out"; fail "the resumed --wait sweep"; }
+grep -q "2 of 2 points done" "$work/stop2.out" || { cat "$work/stop2.out"; fail "resumed summary"; }
 echo "sweep-slurm: ok"

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The workflow tools' own logic: intervals, results.csv, sweep files and ranges, point
 plans and their extension, how far a sweep is, pooling and curve labels, and kvt-sweep run
-end to end on tests/tools/fake-kvt5151 (a stand-in speaking the simulator's interface).
+end to end on tests/tools/fake-kvt5151 (a stand-in speaking the simulator's interface):
+sweeps stopped at any moment and run again, a second sweep on the same folder, points
+damaged after a complete sweep, and merges of damaged or missing results.
 
   test_tools.py SOURCE_ROOT
 
@@ -9,14 +11,18 @@ Needs Debian's python3-scipy and parallel. A missing one fails the test; with
 KVT_ALLOW_SKIP=1 it skips instead (exit 77), see tests/tools/CMakeLists.txt.
 """
 
+import contextlib
+import csv
 import fcntl
 import importlib.machinery
 import importlib.util
+import io
 import json
 import math
 import os
 import pty
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -132,16 +138,34 @@ class ResultsFileTest(unittest.TestCase):
         self.assertEqual(rows[0]["errors_by_iteration"], "5 5 5 5")
 
     def test_refused(self):
-        cut = results_row(400)[:12]
+        row = results_row()
         cases = [("empty", "", "empty"),
+                 ("missing", None, r"results.csv: No such file"),
                  ("other header", HEADER.replace("decided", "symbols"), "is not kvt5151's"),
-                 ("field missing", HEADER + "450,0.45,400,360\n", "4 fields, 12 expected"),
-                 ("count no number", HEADER + results_row().replace(",360,", ",x,"),
+                 ("field missing", HEADER + "450,0.45,400,360\n", ":2: 4 fields, 12 expected"),
+                 ("count no number", HEADER + row.replace(",360,", ",x,"), "not a number"),
+                 ("count with a blank", HEADER + row.replace(",360,", ", 360,"), "not a number"),
+                 ("count with a separator", HEADER + row.replace(",360,", ",3_60,"),
                   "not a number"),
-                 ("last line cut", HEADER + results_row() + cut, "fields")]
+                 ("time no number", HEADER + row.replace(",2.5,", ",2.5s,"), "not a number"),
+                 ("an iteration's count cut", HEADER + row.replace(" 5\n", " \n"),
+                  "not a number"),
+                 ("an iteration's count missing", HEADER + row.replace(" 5\n", "\n"),
+                  ":2: 3 counts in errors_by_iteration, itert=4 expected"),
+                 # A last line without its end is cut short even where its fields look whole.
+                 ("last line cut", HEADER + row + results_row(400)[:12], ":3: cut short"),
+                 ("last count cut", HEADER + row[:-2], ":2: cut short"),
+                 ("a row twice", HEADER + row + results_row(400) + row,
+                  ":4: the same row as line 2"),
+                 ("binary", b"\x00\x01\x02" * 50, "binary"),
+                 ("not UTF-8", HEADER.encode() + b"\xc3\x28\n", "not text")]
         for what, text, msg in cases:
             with self.subTest(what):
-                put(self.path, text)
+                if os.path.exists(self.path):
+                    os.remove(self.path)
+                if text is not None:
+                    with open(self.path, "wb") as f:
+                        f.write(text if isinstance(text, bytes) else text.encode())
                 with self.assertRaisesRegex(kvtio.ResultsError, msg):
                     kvtio.read_results(self.path)
 
@@ -269,6 +293,8 @@ class SurveyTest(unittest.TestCase):
             "006-kst6": (None, f"{host} {dead_pid()} {self.NOW - 10}",
                          HEADER + results_row(errors=1000)),
             "007-kst7": (None, None, None),  # never started
+            # a status of 0 with a damaged results.csv: not done, its errors do not count
+            "008-kst8": ("0", None, HEADER + results_row(errors=500)[:-3]),
         }
         self.points = [{"name": n, "set": {}} for n in states]
         for name, (status, running, results) in states.items():
@@ -285,7 +311,7 @@ class SurveyTest(unittest.TestCase):
     def test_states_errors_and_time_left(self):
         s = sweep.survey(self.dir, self.points, now=self.NOW)
         self.assertEqual(s.done, ["001-kst1", "002-kst2"])
-        self.assertEqual(s.failed, ["003-kst3"])
+        self.assertEqual(s.failed, ["003-kst3", "008-kst8"])
         self.assertEqual(s.running, ["004-kst4", "005-kst5"])
         self.assertEqual(s.waiting, ["006-kst6", "007-kst7"])
         self.assertEqual(s.errors, 10 + 20 + 3)
@@ -316,7 +342,7 @@ class SurveyTest(unittest.TestCase):
                              check=True).stdout
         lines = {ln.split()[0]: ln.split()[1:] for ln in out.splitlines()[1:5]}
         self.assertEqual(lines["done"], ["2", "001-kst1", "002-kst2"])
-        self.assertEqual(lines["failed"], ["1", "003-kst3"])
+        self.assertEqual(lines["failed"], ["2", "003-kst3", "008-kst8"])
         self.assertEqual(lines["waiting"], ["2", "006-kst6", "007-kst7"])
         self.assertEqual(lines["running"][:2], ["2", "004-kst4"])
         self.assertIn("decoded errors so far: 33\n", out)
@@ -373,14 +399,29 @@ class PlotDataTest(unittest.TestCase):
         pts = [c for c in plot.build([self.csv], "kst", 0.95) if c.label == "itert=8"][0].points
         self.assertEqual(pts[1][2:4], (lo, hi))
 
+    def test_missing_points_are_named_and_left_out(self):
+        # 004 (nan 400, kst 2) merged with --partial before it was done.
+        with open(self.csv) as f:
+            lines = f.read().splitlines()
+        gap = "004,400,2,8," + "," * (len(sweep.MERGED_COLUMNS) - 1) + ",1"
+        put(self.csv, "\n".join([lines[0] + ",missing"] + [ln + ",0" for ln in lines[1:4]] +
+                                [gap] + [ln + ",0" for ln in lines[5:]]) + "\n")
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            c = self.curves([self.csv], "kst")["itert=8"]
+        self.assertIn("merged.csv: points missing from the table (merged with --partial), not "
+                      "drawn and not pooled: 004\n", err.getvalue())
+        _, hi = kvtio.clopper_pearson(0, 1000)
+        self.assertEqual(c, [(0.4, hi, False), (0.45, 30 / 4000, True)])
+
     def test_zero_errors_is_a_bound_and_the_last_row_counts(self):
         c = self.curves([self.run_dir])["run"]
         _, hi = kvtio.clopper_pearson(0, 360)
         self.assertEqual(c, [(0.4, hi, False), (0.45, 7 / 360, True)])
 
 
-class SweepRunTest(unittest.TestCase):
-    """kvt-sweep run, status and merge on the stand-in simulator."""
+class SweepCase(unittest.TestCase):
+    """A base folder for the stand-in simulator and kvt-sweep called on it."""
 
     def setUp(self):
         self.dir = tempfile.mkdtemp()
@@ -389,17 +430,46 @@ class SweepRunTest(unittest.TestCase):
             "nan=450\nnlan=300\nndlan=50\nkst=1\nitert=4\nndkdd=1000\nsecs=2\n")
         put(os.path.join(self.base, "KVT5151pd.c"), "control\n")
         self.log = os.path.join(self.dir, "runs.log")
-        self.env = dict(os.environ, FAKE_LOG=self.log, FAKE_GATE=os.path.join(self.dir, "gate"))
+        self.gate = os.path.join(self.dir, "gate")
+        self.write_gate = os.path.join(self.dir, "write-gate")
+        self.env = dict(os.environ, FAKE_LOG=self.log, FAKE_GATE=self.gate,
+                        FAKE_WRITE_GATE=self.write_gate)
         self.out = os.path.join(self.dir, "s")
+        self.procs = []
 
     def tearDown(self):
-        shutil.rmtree(self.dir)
+        try:
+            self.stop_started()
+        finally:
+            shutil.rmtree(self.dir)
+
+    def stop_started(self):
+        """Ends the sweeps this test started, should it have failed midway: their watchdogs
+        stop their jobs. Jobs that outlive them fail the test, once ended by their ids."""
+        for proc in self.procs:
+            if proc.poll() is None:
+                os.killpg(proc.pid, signal.SIGKILL)
+            proc.wait()
+        self.procs = []
+        deadline = time.monotonic() + 30
+        while self.leftovers() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        left = self.leftovers()
+        for pid in left:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        self.assertEqual(left, {}, "processes of the sweep outlived it")
+
+    def run_args(self, sweep_text, args):
+        put(os.path.join(self.dir, "sweep.txt"), sweep_text)
+        return ("run", self.base, os.path.join(self.dir, "sweep.txt"), self.out,
+                "--binary", FAKE) + tuple(args)
 
     def kvt_sweep(self, *args, sweep_text=None, ok=True, **kw):
         if sweep_text is not None:
-            put(os.path.join(self.dir, "sweep.txt"), sweep_text)
-            args = ("run", self.base, os.path.join(self.dir, "sweep.txt"), self.out,
-                    "--binary", FAKE) + args
+            args = self.run_args(sweep_text, args)
         kw.setdefault("stderr", subprocess.PIPE)
         r = subprocess.run([SWEEP] + list(args), env=self.env, stdout=subprocess.PIPE,
                            text=True, **kw)
@@ -407,12 +477,89 @@ class SweepRunTest(unittest.TestCase):
             self.fail(f"kvt-sweep {' '.join(args)}: {r.stdout}{r.stderr or ''}")
         return r
 
+    def start(self, sweep_text, *args, ignore=()):
+        """kvt-sweep run in the background, in a session of its own as a terminal's job,
+        with the signals in ignore ignored as nohup does. Its output goes to files: its jobs
+        could hold a pipe open long after it ended."""
+        out = open(os.path.join(self.dir, f"started{len(self.procs)}.out"), "w+")
+        err = open(os.path.join(self.dir, f"started{len(self.procs)}.err"), "w+")
+        with out, err:
+            proc = subprocess.Popen(
+                [SWEEP] + list(self.run_args(sweep_text, args)), env=self.env, stdout=out,
+                stderr=err, start_new_session=True,
+                preexec_fn=lambda: [signal.signal(sig, signal.SIG_IGN) for sig in ignore])
+        proc.out, proc.err = out.name, err.name
+        self.procs.append(proc)
+        return proc
+
+    def ended(self, proc):
+        """(exit status, stdout, stderr) of a sweep started in the background."""
+        try:
+            proc.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            self.fail("the sweep did not end within 60 s")
+        with open(proc.out) as out, open(proc.err) as err:
+            return proc.returncode, out.read(), err.read()
+
+    def wait_for(self, cond, what, limit_s=60):
+        """Polls cond; a bound against hanging, not a measure of speed."""
+        deadline = time.monotonic() + limit_s
+        while not cond():
+            if time.monotonic() > deadline:
+                self.fail(f"still waiting for {what} after {limit_s} s")
+            time.sleep(0.02)
+
+    def leftovers(self):
+        """Live processes working in this test's folder (a sweep, GNU Parallel, its jobs),
+        as {pid: command line}."""
+        found = {}
+        for entry in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    cmd = f.read()
+                with open(f"/proc/{entry}/stat") as f:
+                    state = f.read().rsplit(")", 1)[1].split()[0]
+            except (OSError, IndexError):
+                continue
+            if self.dir.encode() in cmd and state not in ("Z", "X"):
+                found[int(entry)] = cmd.replace(b"\0", b" ").decode(errors="replace")
+        return found
+
+    def lock_free(self):
+        try:
+            fd = os.open(os.path.join(self.out, "sweep.lock"), os.O_RDWR)
+        except FileNotFoundError:
+            return True
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
+        finally:
+            os.close(fd)
+
     def runs(self):
         try:
             with open(self.log) as f:
                 return sorted(f.read().split())
         except FileNotFoundError:
             return []
+
+    def merged(self, *args):
+        """(exit status, stderr, rows of the CSV as dicts) of kvt-sweep merge -o FILE."""
+        target = os.path.join(self.dir, "merged.csv")
+        if os.path.exists(target):
+            os.remove(target)
+        r = self.kvt_sweep("merge", self.out, "-o", target, *args, ok=False)
+        self.assertNotIn("Traceback", r.stderr)
+        if not os.path.exists(target):
+            return r.returncode, r.stderr, None
+        with open(target, newline="") as f:
+            return r.returncode, r.stderr, list(csv.DictReader(f))
+
+
+class SweepRunTest(SweepCase):
+    """kvt-sweep run, status and merge on the stand-in simulator."""
 
     def test_run_extend_and_merge(self):
         r = self.kvt_sweep(sweep_text="nan = 450:400:-50\nkst = 1 2\n")
@@ -429,7 +576,8 @@ class SweepRunTest(unittest.TestCase):
         self.kvt_sweep("merge", self.out)
         with open(os.path.join(self.out, "merged.csv")) as f:
             lines = f.read().splitlines()
-        self.assertEqual(lines[0], "point,set_nan,set_kst," + ",".join(sweep.MERGED_COLUMNS))
+        self.assertEqual(lines[0],
+                         "point,set_nan,set_kst," + ",".join(sweep.MERGED_COLUMNS) + ",missing")
         self.assertEqual([ln.split(",")[0] for ln in lines[1:]],
                          ["005-nan500-kst1", "006-nan500-kst2"] + first)
         row = dict(zip(lines[0].split(","), lines[2].split(",")))
@@ -540,6 +688,227 @@ class SweepRunTest(unittest.TestCase):
         self.assertIn("kvt-sweep: 2/2 done, 0 runnin", shown)
         self.assertEqual({len(line) for line in shown}, {29})
 
+
+class SweepsFinishTest(SweepCase):
+    """The ways a sweep used to be left unable to finish, each followed by the same command
+    again: it must complete, running every point not done and no point done."""
+
+    # Points ...-gate1-... wait at the run gate, ...-wgate1 at the write gate.
+    SWEEP = "nan = 450\ngate = 0 1\nwgate = 0 1\n"
+    POINTS = ["001-nan450-gate0-wgate0", "002-nan450-gate0-wgate1", "003-nan450-gate1-wgate0",
+              "004-nan450-gate1-wgate1"]
+
+    def afresh(self):
+        """Gates closed, no sweep folder, no runs: the start of every case."""
+        self.stop_started()
+        for f in (self.gate, self.write_gate, self.log):
+            if os.path.exists(f):
+                os.remove(f)
+        shutil.rmtree(self.out, ignore_errors=True)
+
+    def reach(self, proc, moment):
+        """Waits until the sweep prepares (the first wgate1 point is being written) or runs
+        (every gate0 point done, every gate1 point waiting at the gate)."""
+        pdir = os.path.join(self.out, "points")
+        if moment == "preparing":
+            marks = [os.path.join(pdir, self.POINTS[1], "writing")]
+        else:
+            open(self.write_gate, "w").close()
+            marks = [os.path.join(pdir, p, "status" if "-gate0-" in p else "running")
+                     for p in self.POINTS]
+
+        def there():
+            if proc.poll() is not None:
+                self.fail(f"the sweep ended before it was {moment}: {self.ended(proc)}")
+            return all(os.path.exists(m) for m in marks)
+        self.wait_for(there, f"the sweep to be {moment}")
+
+    def watchdog_of(self, proc):
+        """The child kvt-sweep forked to run GNU Parallel."""
+        for entry in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    if int(f.read().rsplit(")", 1)[1].split()[1]) == proc.pid:
+                        return int(entry)
+            except (OSError, IndexError, ValueError):
+                continue
+        self.fail("kvt-sweep runs no watchdog")
+
+    def finish(self, ran_before):
+        """Opens the gates, runs the same command again and checks it completes."""
+        open(self.gate, "w").close()
+        open(self.write_gate, "w").close()
+        if os.path.exists(self.log):
+            os.remove(self.log)
+        r = self.kvt_sweep("--jobs", "4", sweep_text=self.SWEEP)
+        self.assertIn("4 of 4 points done", r.stdout)
+        self.assertEqual(self.runs(), sorted(set(self.POINTS) - set(ran_before)))
+        code, err, rows = self.merged()
+        self.assertEqual((code, [r["point"] for r in rows]), (0, self.POINTS), err)
+
+    def test_stopped_at_any_moment(self):
+        # what, moment, signal, sent to: kvt-sweep, the terminal's whole job (Ctrl-C) or the
+        # watchdog of GNU Parallel, and kvt-sweep's exit status
+        TERM, HUP, KILL, INT = signal.SIGTERM, signal.SIGHUP, signal.SIGKILL, signal.SIGINT
+        cases = [("SIGTERM while points run", "running", TERM, "sweep", 128 + TERM),
+                 ("SIGHUP while points run", "running", HUP, "sweep", 128 + HUP),
+                 ("SIGKILL while points run", "running", KILL, "sweep", -KILL),
+                 ("Ctrl-C while points run", "running", INT, "job", 128 + INT),
+                 ("SIGKILL to the watchdog", "running", KILL, "watchdog", 1),
+                 ("Ctrl-C during the first preparation", "preparing", INT, "job", 128 + INT),
+                 ("SIGTERM during the first preparation", "preparing", TERM, "sweep", 128 + TERM),
+                 ("SIGKILL during the first preparation", "preparing", KILL, "sweep", -KILL)]
+        for what, moment, sig, to, exit_status in cases:
+            with self.subTest(what):
+                self.afresh()
+                proc = self.start(self.SWEEP, "--jobs", "4")
+                self.reach(proc, moment)
+                if to == "job":
+                    os.killpg(proc.pid, sig)
+                else:
+                    os.kill(self.watchdog_of(proc) if to == "watchdog" else proc.pid, sig)
+                code, _, err = self.ended(proc)
+                self.assertEqual(code, exit_status, err)
+                self.assertNotIn("Traceback", err)
+                if 128 < exit_status:
+                    self.assertIn(f"stopped by {sig.name}", err)
+                # Its jobs end with it (after SIGKILL through the watchdog), and so does
+                # the lock on the folder.
+                self.wait_for(lambda: not self.leftovers(), "the sweep's processes to end")
+                self.wait_for(self.lock_free, "the folder's lock to be free")
+                ran = [p for p in self.POINTS if "-gate0-" in p] if moment == "running" else []
+                st = self.kvt_sweep("status", self.out).stdout
+                self.assertIn(f"done {len(ran):8d}", st)
+                self.assertIn("running     0\n", st)
+                self.finish(ran)
+
+    def test_nohup_outlives_a_hangup(self):
+        self.afresh()
+        proc = self.start(self.SWEEP, "--jobs", "4", ignore=[signal.SIGHUP])
+        self.reach(proc, "running")
+        os.kill(proc.pid, signal.SIGHUP)
+        open(self.gate, "w").close()
+        code, out, err = self.ended(proc)
+        self.assertEqual(code, 0, err)
+        self.assertIn("4 of 4 points done", out)
+
+    def test_second_sweep_refused_at_once(self):
+        for moment in ("preparing", "running"):
+            with self.subTest(moment):
+                self.afresh()
+                first = self.start(self.SWEEP, "--jobs", "4")
+                self.reach(first, moment)
+                r = self.kvt_sweep("--jobs", "4", sweep_text=self.SWEEP, ok=False)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(f"in use by kvt-sweep process {first.pid} on ", r.stderr)
+                # The first goes on undisturbed: every point runs once.
+                open(self.gate, "w").close()
+                open(self.write_gate, "w").close()
+                code, _, err = self.ended(first)
+                self.assertEqual(code, 0, err)
+                self.assertEqual(self.runs(), self.POINTS)
+
+    def test_point_not_done_after_a_complete_sweep_runs_again(self):
+        open(self.gate, "w").close()
+        open(self.write_gate, "w").close()
+        self.kvt_sweep("--jobs", "4", sweep_text=self.SWEEP)
+        point = os.path.join(self.out, "points", self.POINTS[2])
+        results = os.path.join(point, "results.csv")
+        with open(results) as f:
+            whole = f.read()
+        # GNU Parallel's joblog records every point as finished all along.
+        cases = [("folder deleted", lambda: shutil.rmtree(point)),
+                 ("results.csv deleted", lambda: os.remove(results)),
+                 ("results.csv cut mid-row", lambda: put(results, whole[:-9])),
+                 ("results.csv empty", lambda: put(results, "")),
+                 ("status gone", lambda: os.remove(os.path.join(point, "status")))]
+        for what, damage in cases:
+            with self.subTest(what):
+                damage()
+                os.remove(self.log)
+                r = self.kvt_sweep("--jobs", "4", sweep_text=self.SWEEP)
+                self.assertIn("4 of 4 points done", r.stdout)
+                self.assertEqual(self.runs(), [self.POINTS[2]])
+                with open(results) as f:
+                    self.assertEqual(f.read(), whole)
+
+
+class MergeTest(SweepCase):
+    """merge names every point without whole results and exits 1, or with --partial writes
+    it as a row marked missing; never a shorter table, never a traceback."""
+
+    POINTS = ["001-nan450", "002-nan400", "003-nan350"]
+
+    def setUp(self):
+        super().setUp()
+        self.kvt_sweep(sweep_text="nan = 450 400 350\n")
+        self.complete = self.merged()[2]
+        self.point = os.path.join(self.out, "points", self.POINTS[1])
+        with open(os.path.join(self.point, "results.csv")) as f:
+            self.header, self.row = f.read().splitlines(keepends=True)
+
+    def test_complete(self):
+        self.assertEqual([(r["point"], r["missing"]) for r in self.complete],
+                         [(p, "0") for p in self.POINTS])
+
+    def test_damaged_or_missing_results(self):
+        row, header = self.row, self.header
+        errors = row.split(",")[4]
+        results = os.path.join(self.point, "results.csv")
+        status = os.path.join(self.point, "status")
+
+        def results_holding(data):
+            def write():
+                with open(results, "wb") as f:
+                    f.write(data if isinstance(data, bytes) else data.encode())
+            return write
+        cases = [  # what, how the point is damaged, what the message says
+            ("empty", results_holding(""), "results.csv: empty, not even a header"),
+            ("cut mid-row", results_holding(header + row[:25]), "results.csv:2: cut short"),
+            ("cut in its last count", results_holding(header + row[:-3]),
+             "results.csv:2: cut short"),
+            ("binary", results_holding(b"\x7fELF\x02\x01\x01\x00" + bytes(range(256))),
+             "binary"),
+            ("not UTF-8", results_holding(header.encode() + b"\xff\xfe" + row.encode()),
+             "not text"),
+            ("a row twice", results_holding(header + row + row),
+             "results.csv:3: the same row as line 2"),
+            ("header wrong", results_holding(header.replace("decided", "symbols") + row),
+             "is not kvt5151's results.csv header"),
+            ("header alone", results_holding(header), "a header and no row"),
+            ("field missing", results_holding(header + row.replace(",-1,", ",", 1)),
+             "11 fields, 12 expected"),
+            ("errors beyond decided",
+             results_holding(header + row.replace(f",{errors},", ",9999,", 1)),
+             "9999 errors of 3960 symbols decided"),
+            ("results.csv deleted", lambda: os.remove(results),
+             "results.csv: No such file or directory"),
+            ("folder deleted", lambda: shutil.rmtree(self.point), "its folder is missing"),
+            ("failed", lambda: put(status, "1\n"), "failed with exit status 1"),
+            ("status gone", lambda: os.remove(status), "cut off before its end"),
+        ]
+        saved = os.path.join(self.dir, "saved")
+        shutil.copytree(self.point, saved)
+        for what, damage, msg in cases:
+            with self.subTest(what):
+                shutil.rmtree(self.point, ignore_errors=True)
+                shutil.copytree(saved, self.point)
+                damage()
+                code, err, rows = self.merged()
+                self.assertEqual((code, rows), (1, None), err)
+                self.assertIn(f"1 of 3 points not done: {self.POINTS[1]}\n", err)
+                self.assertIn(f"  {self.POINTS[1]}: ", err)
+                self.assertIn(msg, err)
+
+                code, err, rows = self.merged("--partial")
+                self.assertEqual(code, 0, err)
+                self.assertIn(f"  {self.POINTS[1]}: ", err)
+                self.assertIn(msg, err)
+                self.assertEqual([r["point"] for r in rows], self.POINTS)
+                self.assertEqual([rows[0], rows[2]], [self.complete[0], self.complete[2]])
+                gap = rows[1]
+                self.assertEqual((gap["missing"], gap["set_nan"]), ("1", "400"))
+                self.assertEqual({gap[k] for k in sweep.MERGED_COLUMNS}, {""})
 
 if __name__ == "__main__":
     unittest.main(verbosity=1)
