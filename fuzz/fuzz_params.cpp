@@ -4,10 +4,7 @@
 #include "harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fz::make_workdir();
-  fz::InWorkdir in;
-  fz::spill("KVT5151pd.c", fz::example("KVT5151pd.c"));
-  fz::spill("threshold.c", fz::example("threshold.c"));
+  fz::workdir_with_example_control();
   return 0;
 }
 

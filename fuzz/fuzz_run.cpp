@@ -22,10 +22,7 @@ void cap(Run& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fz::make_workdir();
-  fz::InWorkdir in;
-  fz::spill("KVT5151pd.c", fz::example("KVT5151pd.c"));
-  fz::spill("threshold.c", fz::example("threshold.c"));
+  fz::workdir_with_example_control();
   return 0;
 }
 

@@ -114,6 +114,15 @@ struct InWorkdir {
   InWorkdir& operator=(const InWorkdir&) = delete;
 };
 
+// Once per process, for the targets that fuzz the parameter file: the working folder with the
+// bundled example's search-control file and wide thresholds.
+inline void workdir_with_example_control() {
+  make_workdir();
+  InWorkdir in;
+  spill("KVT5151pd.c", example("KVT5151pd.c"));
+  spill("threshold.c", example("threshold.c"));
+}
+
 // Everything that depends on what was read, as the first pass and the first search start do
 // it; only called for a start-up the checks accepted.
 inline void first_search_steps(Run& r) {
@@ -132,7 +141,6 @@ inline void first_search_steps(Run& r) {
   r.srch.inm = r.tab.inmst;
   if (par.per_iteration()) r.srch.inm = r.run.iterseq - 1;
   r.tab.kdpsw[static_cast<size_t>(r.srch.inm + 1)] = 3;
-  r.code.jcount = {};
   if (par.per_iteration()) now.itert = r.run.iterseq;
   else if (par.totsee == 0 && (par.dindp == 0 || par.vbdp == 1 || par.vbdp == 3))
     now.itert = par.itertmax;

@@ -8,12 +8,24 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 #include <cstring>
 
 #include "app/startup.h"
 #include "code/table.h"
 
 namespace {
+
+// The channel rates of a run in the order its passes take them, at most `cap`: nan, then on
+// by the step while the rate stays at or above nlan. The random variants, and a step that does
+// not move, keep the first rate.
+std::vector<int64_t> sweep_rates(const Params& par, size_t cap) {
+  std::vector<int64_t> rates{par.nan};
+  if ((par.dindp > 0 && par.longv > 0) || par.ndlan <= 0) return rates;
+  for (int64_t v = int64_t{par.nan} - par.ndlan; v >= par.nlan && rates.size() < cap; v -= par.ndlan)
+    rates.push_back(v);
+  return rates;
+}
 
 // What the run would do, in a few lines.
 void print_summary(const Run& r) {
@@ -36,11 +48,10 @@ void print_summary(const Run& r) {
   } else if (par.ndlan <= 0) {
     std::printf("channel rates: nan=%d repeated until a pass leaves no error or a key stop\n", par.nan);
   } else {
+    const std::vector<int64_t> rates = sweep_rates(par, 40);
     std::printf("channel rates (nan, thousandths): %d", par.nan);
-    int n = 1;
-    for (int64_t v = int64_t{par.nan} - par.ndlan; v >= par.nlan && n < 40; v -= par.ndlan, ++n)
-      std::printf(" %lld", static_cast<long long>(v));
-    std::printf("%s; the sweep ends early after a pass without errors\n", n == 40 ? " ..." : "");
+    for (size_t k = 1; k < rates.size(); ++k) std::printf(" %lld", static_cast<long long>(rates[k]));
+    std::printf("%s; the sweep ends early after a pass without errors\n", rates.size() == 40 ? " ..." : "");
   }
 
   int32_t first = par.itertmax;
@@ -65,25 +76,12 @@ void print_summary(const Run& r) {
   std::printf("%s\n", count > shown ? " ..." : "");
 }
 
-}  // namespace
-
-namespace {
-
-// The channel rates a plain run sweeps, as the rate step will take them (at most `cap`).
-int64_t rates_of(const Params& par, int64_t cap) {
-  if (par.dindp > 0 && par.longv > 0) return 1;
-  if (par.ndlan <= 0) return 1;
-  int64_t n = 0;
-  for (int64_t v = par.nan; v >= par.nlan && n < cap; v -= par.ndlan) ++n;
-  return std::max<int64_t>(n, 1);
-}
-
 // With wcp = 0 every decoded error gets its lines on the console and in the main report, which
 // over a long run can fill a disk before anyone looks.
 void warn_error_lines(const Run& r, Diag& diag) {
   const Params& par = r.par;
   if (par.wcp != 0) return;
-  const int64_t blocks = int64_t{par.ndkdd} * rates_of(par, 1000);
+  const int64_t blocks = int64_t{par.ndkdd} * static_cast<int64_t>(sweep_rates(par, 1000).size());
   if (blocks <= 1000000) return;
   // Up to every erased information symbol can be left: an error line and a preliminary line,
   // each about 55 bytes, on the console and in KVT5151t.c.

@@ -127,7 +127,6 @@ void search_start(Run& r) {
     if (k % 5 == 4) out.both("\n");
     out.both("%d ", now.decp[static_cast<size_t>(k)]);
   }
-  r.code.jcount = {};
   if (par.per_iteration()) {
     now.itert = r.run.iterseq;
     second_setup(r.run.iterseq, r.tab, r.sec);

@@ -3,6 +3,8 @@
 // the main report and the side reports.
 #include "report/results.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -175,12 +177,13 @@ void Block::chosen_weights() {
   out.rep("\n -=-=-=-=-  INF  result pol weights    -=-=-===-=-=- nan=%d", now.nan);
   for (int i = 1; i <= par.nk; ++i) {
     out.both("\n ");
-    // The adaptation can leave a count far below 0 (a weight entry of the table); summed in
-    // 64 bits, shown as read.
-    long long wn = 0;
-    for (int j = 0; j < par.nr; ++j) wn += taps(i - 1, j);
-    out.rep("------ i=%d ======new W=%lld   == start W=%d ", i, wn, code.infweight[ix(i - 1)]);
-    out.con(" --------- i=%d ======new W=%lld", i, wn);
+    // The adaptation can leave a count far below 0 (a weight entry of the table): summed in
+    // 64 bits, and held to 32 bits for the line.
+    int64_t sum = 0;
+    for (int j = 0; j < par.nr; ++j) sum += taps(i - 1, j);
+    const auto wn = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    out.rep("------ i=%d ======new W=%d   == start W=%d ", i, wn, code.infweight[ix(i - 1)]);
+    out.con(" --------- i=%d ======new W=%d", i, wn);
   }
 }
 

@@ -62,8 +62,8 @@ def load_tool(name):
     """A tool script without .py, loaded as a module to reach its functions."""
     path = os.path.join(ROOT, "tools", name)
     loader = importlib.machinery.SourceFileLoader(name.replace("-", "_"), path)
-    spec = importlib.util.spec_from_loader(loader.name, loader)
-    mod = importlib.util.module_from_spec(spec)
+    module_spec = importlib.util.spec_from_loader(loader.name, loader)
+    mod = importlib.util.module_from_spec(module_spec)
     loader.exec_module(mod)
     return mod
 
