@@ -316,6 +316,7 @@ int run_main(Run& r) {
     std::fprintf(stderr, "kvt5151: run refused; no output file was written\n");
     return 1;
   }
+  r.ts.fast.threads = r.threads;
   plat::terminal_begin();
   r.out.release();
   results_csv_header(r.out);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kvt5151 [-C DIR] [--check | --set NAME=VALUE ... --write OUTDIR]\n"
+    "usage: kvt5151 [-C DIR] [--threads N] [--check | --set NAME=VALUE ... --write OUTDIR]\n"
     "       kvt5151 --help [params] | --version\n"
     "\n"
     "Without arguments: one whole run in the current folder. It reads KVT5151d.c (parameters\n"
@@ -31,6 +32,8 @@ constexpr const char* kUsage =
     "                 write the input files to OUTDIR with the named items changed (nlan and\n"
     "                 ndlan at both of their places; nstep and inmst in KVT5151pd.c); the result\n"
     "                 must pass the run's checks, or nothing is written\n"
+    "  --threads N    use at most N threads (default: the cores available, at most 2); every\n"
+    "                 output is the same byte for byte whatever N\n"
     "  --help         this text\n"
     "  --help params  every item of the parameter file, in file order, with its meaning and\n"
     "                 allowed range\n"
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
   }
 
   bool check = false;
+  int threads = plat::default_threads();
   std::vector<std::string> sets;
   const char* write_to = nullptr;
   for (; k < args.size(); ++k) {
@@ -91,6 +95,12 @@ int main(int argc, char** argv) {
       check = true;
     } else if (is(args[k], "--set") && k + 1 < args.size()) {
       sets.emplace_back(args[++k]);
+    } else if (is(args[k], "--threads") && k + 1 < args.size()) {
+      char* end = nullptr;
+      const long n = std::strtol(args[++k], &end, 10);
+      if (end == args[k] || *end != '\0' || n < 1 || n > 64)
+        return usage_error("--threads needs a number from 1 to 64");
+      threads = int(n);
     } else if (is(args[k], "--write") && k + 1 < args.size()) {
       write_to = args[++k];
     } else {
@@ -103,6 +113,7 @@ int main(int argc, char** argv) {
 
   // One run's whole state; far too large for the stack.
   auto run = std::make_unique<Run>();
+  run->threads = threads;
   if (check) return check_main(*run);
   if (write_to != nullptr) return write_inputs_main(*run, sets, write_to);
   return run_main(*run);

@@ -28,6 +28,7 @@ struct Counters {
 struct Run {
   plat::Services sys = plat::real_services();
   Loop loop = Loop::fast;
+  int threads = 1;  // threads the run may use; the output is the same for any number
   Out out;
   Diag diag;
 

@@ -161,6 +161,7 @@ struct Tables {
   int32_t dirty_lo = lim::kWinRows;  // rows lo..hi of st and sy may hold something
   int32_t dirty_hi = -1;
   int32_t cache_limit = kCacheBlocks;  // blocks whose draws are kept at most
+  int32_t threads = 1;  // threads the loop may use (draws made alongside the decoding)
 };
 
 }  // namespace fast

@@ -1,6 +1,7 @@
 #include "io/platform.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
@@ -117,6 +118,14 @@ void terminal_begin() {
 }
 
 void terminal_end() { restore_tty(); }
+
+int default_threads() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  int n = 1;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) n = CPU_COUNT(&set);
+  return n >= 2 ? 2 : 1;
+}
 
 bool standard_streams_open() {
   bool out_open = true;

@@ -31,6 +31,9 @@ void terminal_end();
 // otherwise take their number and receive what is meant for them. False when standard output
 // is closed (it gets /dev/null too, and the caller refuses to run).
 bool standard_streams_open();
+// Threads a run uses unless told otherwise: the cores this process may run on, at most 2 (a
+// second thread is all the run can keep busy).
+int default_threads();
 
 // The lock that keeps a second run out of a folder while one works in it: an advisory lock on
 // the file `name`, which the kernel releases when the process ends however it ends.
