@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -111,8 +112,20 @@ int main(int argc, char** argv) {
     return usage_error("--check does not go with --set or --write");
   if (!sets.empty() && write_to == nullptr) return usage_error("--set needs --write OUTDIR");
 
-  // One run's whole state; far too large for the stack.
-  auto run = std::make_unique<Run>();
+  // One run's whole state; far too large for the stack, and written whole at start-up, so its
+  // pages are mapped in one go rather than faulted in one by one.
+  struct Placed {
+    void operator()(Run* r) const {
+      r->~Run();
+      plat::release_populated(r, sizeof(Run));
+    }
+  };
+  void* mem = plat::populated_memory(sizeof(Run));
+  if (mem == nullptr) {
+    std::fprintf(stderr, "kvt5151: not enough memory for the run's state\n");
+    return 1;
+  }
+  const std::unique_ptr<Run, Placed> run(new (mem) Run());
   run->threads = threads;
   if (check) return check_main(*run);
   if (write_to != nullptr) return write_inputs_main(*run, sets, write_to);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -17,7 +16,10 @@
 namespace in {
 namespace {
 
-bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// The C locale's classes, which the simulator never changes; the library calls cost more than
+// the rest of reading a number.
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 void skip_space(Source& s) {
   while (s.pos < s.text.size() && is_space(s.text[s.pos])) ++s.pos;
@@ -88,10 +90,10 @@ bool read_int(Source& s, int32_t* out) {
     neg = t[p] == '-';
     ++p;
   }
-  if (p >= t.size() || !std::isdigit(static_cast<unsigned char>(t[p]))) return false;
+  if (p >= t.size() || !is_digit(t[p])) return false;
   long long v = 0;
   bool big = false;
-  while (p < t.size() && std::isdigit(static_cast<unsigned char>(t[p]))) {
+  while (p < t.size() && is_digit(t[p])) {
     if (v < 100000000000LL) v = v * 10 + (t[p] - '0');
     else big = true;
     ++p;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
@@ -118,6 +119,16 @@ void terminal_begin() {
 }
 
 void terminal_end() { restore_tty(); }
+
+void* populated_memory(std::size_t bytes) {
+  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                 -1, 0);
+  return p == MAP_FAILED ? nullptr : p;
+}
+
+void release_populated(void* p, std::size_t bytes) {
+  if (p != nullptr) munmap(p, bytes);
+}
 
 int default_threads() {
   cpu_set_t set;

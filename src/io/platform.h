@@ -1,6 +1,7 @@
 // The operating-system services the run uses: keyboard, process clock, calendar time.
 // A run gets them as a value; tests hand in their own to script keys and freeze the clock.
 #pragma once
+#include <cstddef>
 #include <csignal>
 #include <string>
 
@@ -34,6 +35,11 @@ bool standard_streams_open();
 // Threads a run uses unless told otherwise: the cores this process may run on, at most 2 (a
 // second thread is all the run can keep busy).
 int default_threads();
+// Zeroed memory whose pages are all present from the start. Each page first touched costs a
+// trap, dearer than zeroing the page, on a virtual machine most of all; a large value that is
+// written whole at once (the run's state) is cheaper this way. nullptr when there is none.
+void* populated_memory(std::size_t bytes);
+void release_populated(void* p, std::size_t bytes);
 
 // The lock that keeps a second run out of a folder while one works in it: an advisory lock on
 // the file `name`, which the kernel releases when the process ends however it ends.
