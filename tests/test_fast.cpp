@@ -28,7 +28,11 @@ struct After {
   int32_t newrow;
   rng::Gen noise, aux;
   int32_t kst1, kbpoll, stopflag, md2cnt, prtcnt;
-  int32_t slide;  // not compared: tells whether the try shifted the window
+  // Not compared: what the try reached.
+  int32_t slide;          // the window shifted when more blocks ran than this
+  bool ring_overrun;      // more errors after the last iteration than the error ring holds,
+                          // without error lines
+  int32_t late_errors;    // errors after the last iteration (0 without iterations)
 };
 
 template <class T>
@@ -59,6 +63,8 @@ void keep(After& a, Run& r) {
   a.kst1 = r.ts.gens.kst1, a.kbpoll = r.ts.kbpoll, a.stopflag = r.run.stopflag;
   a.md2cnt = r.ts.md2cnt, a.prtcnt = r.ts.prtcnt;
   a.slide = r.now.slidelen;
+  a.late_errors = r.now.itert > 0 ? s.last_errors(r.now.itert) : 0;
+  a.ring_overrun = r.par.wcp != 0 && a.late_errors > 1000;
 }
 
 // First difference between two results, or "".
@@ -86,6 +92,7 @@ struct Config {
   int kept;        // draws kept by the fast loop
   int blocks = 0;  // blocks per try when positive, else drawn
   bool to_the_end = false;  // no error limit, key stop or text per block: every block runs
+  int nan = -1;             // channel rate when not negative, else drawn
 };
 
 // The scripted keyboard: the platform takes plain functions, so its script lives here.
@@ -167,6 +174,7 @@ std::vector<After> run(const Config& c, Loop loop) {
   for (int t = 0; t < c.tries; ++t) {
     random_setup(g, t == 0, *w);
     if (c.blocks > 0) w->par.ndkdd = c.blocks;
+    if (c.nan >= 0) w->now.nan = c.nan;
     if (c.to_the_end) {
       w->par.errlim = 100000000;
       w->par.wcp = 1;
@@ -188,7 +196,7 @@ std::vector<After> run(const Config& c, Loop loop) {
 }
 
 TEST(FastLoop, SameAsWrittenOutOnManyConfigurations) {
-  int shifted = 0, stopped = 0, errlimited = 0, resolved = 0;
+  int shifted = 0, stopped = 0, errlimited = 0, resolved = 0, overrun = 0;
   for (uint32_t seed = 1; seed <= 70; ++seed) {
     const Config c{seed, 3, seed % 3 == 0 ? 100 : 1 << 20};
     const std::vector<After> ref = run(c, Loop::reference);
@@ -199,6 +207,7 @@ TEST(FastLoop, SameAsWrittenOutOnManyConfigurations) {
       stopped += ref[t].end == TryEnd::keystop;
       errlimited += ref[t].end == TryEnd::errlimit;
       resolved += ref[t].mcinv[3] > 0;
+      overrun += ref[t].ring_overrun;
     }
   }
   // The configurations reach what they are meant to.
@@ -206,6 +215,7 @@ TEST(FastLoop, SameAsWrittenOutOnManyConfigurations) {
   EXPECT_GT(stopped, 2);
   EXPECT_GT(errlimited, 5);
   EXPECT_GT(resolved, 50);
+  EXPECT_GT(overrun, 3);
 }
 
 TEST(FastLoop, LongTryWithFewKeptDraws) {
@@ -217,6 +227,20 @@ TEST(FastLoop, LongTryWithFewKeptDraws) {
     for (size_t t = 0; t < ref.size(); ++t)
       ASSERT_EQ(differ(fast[t], ref[t]), "") << "kept " << kept << ", try " << t;
   }
+}
+
+TEST(FastLoop, ManyErrorsWithoutErrorLines) {
+  // Without error lines the last iteration's errors reach the error ring only at the end of the
+  // try, from the newest rows with errors; here more rows have errors than the loop keeps (1024).
+  const Config c{91, 3, 1 << 20, 3000, true, 650};
+  const std::vector<After> ref = run(c, Loop::reference);
+  const std::vector<After> fast = run(c, Loop::fast);
+  int many = 0;
+  for (size_t t = 0; t < ref.size(); ++t) {
+    ASSERT_EQ(differ(fast[t], ref[t]), "") << "try " << t;
+    many += ref[t].late_errors > 4 * 1024;
+  }
+  EXPECT_GT(many, 0);
 }
 
 // A try longer than the 2^20 blocks whose draws are kept: the blocks after them are drawn as

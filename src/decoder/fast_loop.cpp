@@ -21,7 +21,9 @@
 //   resolution in it, a check of it losing an erasure). Each change is kept by the first pass of
 //   the row that sees it; the tables are summed from these when they are read, so no row needs a
 //   visit at every iteration. Only the last two iterations, whose error counts the error lines and
-//   the stop test read as they go, look at their row in every block.
+//   the stop test read as they go, look at their row in every block; a row's errors reach the
+//   other tables that count them, and the error ring, when these are read (unless error lines
+//   are printed as they come).
 //
 // The tap groups, send lists and pass order that this needs are worked out once per try
 // (fast_plan.cpp). Reads what the written-out loop reads; writes the statistics, the error ring,
@@ -60,6 +62,7 @@ struct Try {
   Window& win;
   const plat::Services& sys;
   Out& out;
+  bool lines;  // error lines printed (wcp = 0)
 };
 
 // The current block as marks need it, copied once: the stores to the window's state words could
@@ -103,13 +106,6 @@ constexpr std::array<uint64_t, 16> spread = [] {
   return t;
 }();
 
-// Bit i: nibble i of v is not 0.
-inline uint32_t nibbles(uint32_t v) {
-  v |= v >> 1;
-  v |= v >> 2;
-  return ((v & 0x1111u) * 0x1248u) >> 12 & 15u;
-}
-
 inline int32_t count_sum(uint64_t y) { return int32_t(((y & kCount) * kLaneOnes) >> 48); }
 
 // Top bit of every lane (among those with their top bit in `lanes`) that holds one erasure, not
@@ -146,6 +142,46 @@ inline void count_error(const Try& c, int W, int i) {
   ++stats.mcline[w3][size_t(i)];
   ++stats.errspec[size_t(W + 1)][0];
   log_outcome(c.par, c.pg.plan.itert, c.codelen, stats, W, i, 1, c.out);
+}
+
+// Errors e (bits 0..3) left in the decoding row of late iteration W. Without error lines nothing
+// reads the branches' counts or the error ring before the try ends, so they are collected
+// without a branch on the erasures.
+inline void count_late(const Try& c, Pages& pg, int W, uint32_t e) {
+  Stats& stats = c.stats;
+  if (c.lines) {
+    for (uint32_t m = e; m != 0; m &= m - 1) count_error(c, W, __builtin_ctz(m));
+    return;
+  }
+  Rows& R = pg.rows;
+  const Plan& P = pg.plan;
+  stats.mc4[Stats::slot(W)] += pop4[e];  // the error limit and the status read it every block
+  R.late_err[size_t(W - P.first_late)] += spread[e];
+  if (W == P.itert - 1) {
+    // Written every time, kept only with errors.
+    const uint64_t n = R.n_late_rows;
+    R.late_rows[n & 1023u] = {stats.mc4[0] - lim::kNk, e};
+    R.n_late_rows = n + (e != 0);
+  }
+}
+
+// The `errors` errors of the last iteration collected by count_late, into the error ring: as if
+// each had been stored as it came. The ring's 999 slots keep the newest 999 places and their
+// distances from the one before, so the newest 1000 are stored.
+void store_late_places(Stats& stats, Rows& R, uint64_t errors) {
+  const uint64_t n = R.n_late_rows;
+  uint64_t k = n, held = 0;
+  while (k > 0 && held < 1000) held += pop4[R.late_rows[--k & 1023u].e];
+  std::array<int32_t, 1003> places;  // left uninitialised: only the first `held` are read
+  for (size_t h = 0; k < n; ++k) {
+    const Rows::LateRow& r = R.late_rows[k & 1023u];
+    for (uint32_t m = r.e; m != 0; m &= m - 1) places[h++] = r.place + __builtin_ctz(m);
+  }
+  const uint64_t from = held > 1000 ? held - 1000 : 0;
+  // errpos steps through 1..999; the stores left out leave it that many steps on.
+  stats.errpos = int32_t((uint64_t(stats.errpos) - 1 + (errors - held) + from) % 999) + 1;
+  for (uint64_t h = from; h < held; ++h) ring_store(stats, places[h]);
+  R.n_late_rows = 0;
 }
 
 // Resolves symbol i of row x at iteration W.
@@ -185,49 +221,30 @@ void resolve(Pages& pg, int W, int32_t x, int i) {
 [[gnu::noinline]] void decide(const Try& c, Pages& pg, int W) {
   Rows& R = pg.rows;
   const Plan& P = pg.plan;
-  Stats& stats = c.stats;
   const int32_t x = R.cur_nr + P.delay[size_t(W)];
   const uint32_t use = P.usable[size_t(W)];
-  const bool late = W >= P.first_late;
-  const uint32_t s0 = R.st[size_t(x)];
-  if (late && (s0 & nibbles(s0 >> kAlone & use)) == 0) {
-    // Nothing to decide: count the errors, with their lines only where they are printed.
-    const uint32_t e = s0 & 15u;
-    const size_t w3 = Stats::slot(W);
-    if (c.par.wcp == 0) {
-      for (uint32_t m = e; m != 0; m &= m - 1) count_error(c, W, __builtin_ctz(m));
-    } else {
-      stats.mc4[w3] += pop4[e];
-      stats.errspec[size_t(W + 1)][0] += pop4[e];
-      for (uint32_t m = e; m != 0; m &= m - 1) {
-        const int i = __builtin_ctz(m);
-        ++stats.mcline[w3][size_t(i)];
-        if (W == P.itert - 1) ring_store(stats, stats.mc4[0] - lim::kNk + i);
-      }
+  // Erasure flags are only ever cleared here, so the symbols to visit are known at the start;
+  // a resolution may still leave a later symbol of the row alone in a check. The errors left
+  // are counted after the row's steps, in the order of their branches, as the steps would.
+  for (uint32_t m = R.st[size_t(x)] & 15u; m != 0; m &= m - 1) {
+    const int i = __builtin_ctz(m);
+    const uint32_t marks = R.st[size_t(x)] >> (kAlone + 4 * i) & 15u;
+    if (marks & use >> (4 * i)) {
+      resolve(pg, W, x, i);
+      continue;
     }
-    if (s0 >> kAlone != 0) schedule(pg, x, W + 1, here(pg));  // marks this iteration may not use
-  } else {
-    // Erasure flags are only ever cleared here, so the symbols to visit are known at the start;
-    // a resolution may still leave a later symbol of the row alone in a check.
-    for (uint32_t m = s0 & 15u; m != 0; m &= m - 1) {
-      const int i = __builtin_ctz(m);
-      const uint32_t marks = R.st[size_t(x)] >> (kAlone + 4 * i) & 15u;
-      if (marks & use >> (4 * i)) {
-        resolve(pg, W, x, i);
-        continue;
-      }
-      if (marks != 0) schedule(pg, x, W + 1, here(pg));
-      if (late) count_error(c, W, i);
-    }
+    if (marks != 0) schedule(pg, x, W + 1, here(pg));  // for a pass that may use them
   }
+  if (W >= P.first_late) count_late(c, pg, W, R.st[size_t(x)] & 15u);
 }
 
-// Iteration W when it prints error lines: every block, erasures or not.
-inline void decide_late(const Try& c, Pages& pg, int itert, int W) {
+// An iteration that counts its errors as it goes: every block, erasures or not. A row without
+// marks has nothing to decide, and one without erasures nothing to count.
+inline void decide_late(const Try& c, Pages& pg, int W) {
   Rows& R = pg.rows;
-  const auto x = size_t(R.cur_nr + pg.plan.delay[size_t(W)]);
-  if (R.st[x] & 15u) decide(c, pg, W);
-  if (W == itert - 1) c.stats.wdist += 2 * (count_sum(R.sy[x]) + pop4[R.st[x] >> 4 & 15u]) - 8;
+  const uint32_t s = R.st[size_t(R.cur_nr + pg.plan.delay[size_t(W)])];
+  if (s >> kAlone != 0) decide(c, pg, W);
+  else if (s & 15u) count_late(c, pg, W, s & 15u);
 }
 
 // Brings the per-pass statistics up to date after the passes made so far: those of every block
@@ -330,7 +347,7 @@ int iterations(const Try& c) {
     for (int W = next_due(R, slot, 0, first_late); W < first_late;
          W = next_due(R, slot, W + 1, first_late))
       decide(c, pg, W);
-    for (int W = first_late; W < itert; ++W) decide_late(c, pg, itert, W);
+    for (int W = first_late; W < itert; ++W) decide_late(c, pg, W);
   } else {
     for (int W = 0; W < itert; ++W) {
       iteration_head(c.par, c.stats, W, c.out);
@@ -338,7 +355,7 @@ int iterations(const Try& c) {
         R.due[slot] = {};
         return W;
       }
-      if (W >= first_late) decide_late(c, pg, itert, W);
+      if (W >= first_late) decide_late(c, pg, W);
       else if (R.due[slot][size_t(W >> 6)] >> (W & 63) & 1) decide(c, pg, W);
       if (c.par.mbmod == 2)
         dec::dump_rows(c.par, c.stats, R.cur_nr + pg.plan.delay[size_t(W)],
@@ -396,9 +413,12 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   prepare(P, par, now, code, tab);
   R.formed_rows = {};
   R.resolved = {};
+  R.late_err = {};
+  R.n_late_rows = 0;
+  R.formed_by_state = {};
   const int32_t blocks = par.ndkdd;
   extend_cache(K, t.cache_limit, par.kst, std::max(blocks, 0));  // also when no block runs: noise_after(0) is the seed
-  const Try c{pg, stats, par, code.codelen, ts, win, sys, out};
+  const Try c{pg, stats, par, code.codelen, ts, win, sys, out, par.wcp == 0};
   const int itert = P.itert;
   const uint32_t fut_mask = P.fut_mask, due_mask = P.due_mask;
   const int32_t dmax = P.dmax;
@@ -414,29 +434,54 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   const rng::Gen aux0 = gens.aux;
   uint64_t live = K.end;  // noisegen while drawing blocks past the kept ones
   const size_t last = Stats::slot(itert - 1);
+  const int32_t wdist0 = stats.wdist, errors0 = stats.mc4[last];
   int32_t nr = win.newrow;
   int32_t low = nr;
   bool shifted = false;
-  // What the newest rows add: mcsw[2], and every row's value before any pass. (mc4[1] and
-  // mc4[2] go straight to the table: with itert = 0 the stop test reads mc4[2].)
+  // What the newest rows add: mcsw[2], and every row's value before any pass; mc4[1] and the
+  // values that follow from the rows' first states are counted by state (formed_by_state).
+  // (mc4[2] goes straight to the table: with itert = 0 the stop test reads it.)
   struct {
     int32_t sw_new;
-    uint64_t err;  // erasure flags per branch, a 16-bit lane each: folded at least every 2^15 blocks
-    int64_t rc, fl, sw;
+    int64_t sw;
   } fresh{};
   const auto fold = [&] {
     stats.mcsw[2] += fresh.sw_new;
-    for (size_t i = 0; i < lim::kNk; ++i) R.formed_rows.err[i][0] += int64_t(fresh.err >> (16 * i) & 0xFFFF);
-    R.formed_rows.rc[0] += fresh.rc;
-    R.formed_rows.fl[0] += fresh.fl;
     R.formed_rows.sw[0] += fresh.sw;
     fresh = {};
+    uint32_t info = 0;
+    for (uint32_t v = 0; v < 256; ++v) {
+      const uint32_t n = R.formed_by_state[v];
+      if (n == 0) continue;
+      info += n * pop4[v & 15u];
+      for (size_t i = 0; i < lim::kNk; ++i) R.formed_rows.err[i][0] += int64_t{n} * (v >> i & 1);
+      R.formed_rows.rc[0] += int64_t{n} * pop4[v >> 4];
+      R.formed_rows.fl[0] += int64_t{n} * pop4[(v ^ v >> 4) & 15u];
+    }
+    stats.mc4[1] = int32_t(uint32_t(stats.mc4[1]) + info);
+    R.formed_by_state = {};
+    for (int W = P.first_late; W < itert; ++W) {
+      const uint64_t n = R.late_err[size_t(W - P.first_late)];
+      for (size_t i = 0; i < lim::kNk; ++i) {
+        const auto e = int32_t(n >> (16 * i) & 0xFFFF);
+        stats.mcline[Stats::slot(W)][i] += e;
+        stats.errspec[size_t(W + 1)][0] += e;
+      }
+    }
+    R.late_err = {};
   };
 
   // `top`: the row of the last block that ran iterations, of which those below w_done.
   const auto finish = [&](int32_t sent, int32_t top, int w_done) {
     fold();
     settle(c, top, w_done);
+    if (itert > 0) {
+      if (!c.lines) store_late_places(stats, R, uint32_t(stats.mc4[last]) - uint32_t(errors0));
+      // Each pass of the last iteration adds 2 s - 1 for every check s of its row and 2 r - 1
+      // for every register r: its checks and registers as mcsw and mcrc count them.
+      const uint32_t passes = uint32_t(w_done < itert ? sent - 1 : sent);
+      stats.wdist = int32_t(uint32_t(wdist0) + 2u * (uint32_t(stats.mcsw[last]) + uint32_t(stats.mcrc[last])) - 8u * passes);
+    }
     win.newrow = nr;
     gens.noise = as_gen(sent > K.n ? live : noise_after(K, sent));
     gens.aux = rng::after_steps(aux0, uint64_t(sent) * lim::kNk * rng::kAuxSteps);
@@ -466,7 +511,6 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     const uint32_t e = erasures(d, nan);
     const uint32_t info = e & 15u, chk = e >> 4;
     stats.mc4[0] += lim::kNk;
-    stats.mc4[1] += pop4[info];
     stats.mc4[2] += pop4[chk];
     const uint32_t slot = uint32_t(b) & fut_mask;
     // Counts add without carrying into the tap numbers, which combine by XOR.
@@ -479,9 +523,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     const uint32_t s = (R.st[size_t(nr)] & 0xF0u) | info;  // the register stays as the row left it
     R.st[size_t(nr)] = s;
     R.sy[size_t(nr)] = y;
-    fresh.err += spread[info];
-    fresh.rc += pop4[s >> 4];
-    fresh.fl += pop4[(s ^ s >> 4) & 15u];
+    ++R.formed_by_state[s];
     fresh.sw += count_sum(y);
     mark_alone(pg, nr, y, alone_lanes(y, kLaneHigh), 0, Here{b, nr, dmax, due_mask});
     low = std::min(low, nr);

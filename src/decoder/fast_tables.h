@@ -139,12 +139,26 @@ struct Rows {
   // row is due when a symbol of it has become alone in a check.
   std::array<std::array<uint64_t, 2>, kDueRing> due;
   Changes formed_rows;  // what newly formed rows bring (all at place 0)
+  // Rows formed since the last fold into formed_rows, by their first state (registers << 4 |
+  // erasure flags): what they bring is worked out only when the statistics are read.
+  std::array<uint32_t, 256> formed_by_state;
   // A resolution at (W, i) changes the statistics by amounts fixed for the try, except its
   // register's sign: resolutions are only counted here, by their register before, and turned
   // into changes when the statistics are read.
   std::array<std::array<std::array<int32_t, 2>, lim::kNk>, lim::kMaxItert> resolved;
   // below[a]: the values of the rows younger than a, from the row the statistics are read at.
   std::array<Sum, lim::kLastRow + 2> below;
+  // The errors of the last two iterations when no error lines are printed: per branch, a 16-bit
+  // lane each, folded into mcline and errspec at least every 2^15 blocks; and the rows with
+  // errors after the last iteration, of which only the newest 1000 errors reach the error ring
+  // when it is read.
+  std::array<uint64_t, 2> late_err;
+  struct LateRow {
+    int32_t place;  // of the row's first symbol
+    uint32_t e;     // its errors, bit i for branch i
+  };
+  std::array<LateRow, 1024> late_rows;
+  uint64_t n_late_rows;
   int32_t cur_b;   // the block being run
   int32_t cur_nr;  // its row
 };
