@@ -9,6 +9,7 @@
 #include "core_support.h"
 #include "decoder/decoder.h"
 #include "decoder/fast.h"
+#include "decoder/fast_internal.h"  // the kept erasures, looked at directly
 
 namespace {
 
@@ -93,6 +94,7 @@ struct Config {
   int blocks = 0;  // blocks per try when positive, else drawn
   bool to_the_end = false;  // no error limit, key stop or text per block: every block runs
   int nan = -1;             // channel rate when not negative, else drawn
+  int threads = 1;          // of the fast loop
 };
 
 // The scripted keyboard: the platform takes plain functions, so its script lives here.
@@ -166,6 +168,7 @@ std::vector<After> run(const Config& c, Loop loop) {
   const auto w = test::make();
   core::configure(*w, loop, 3, 300, 10);
   fast::limit_kept_draws(w->ts.fast, c.kept);
+  w->ts.fast.threads = c.threads;
   w->sys.key_waiting = key_scripted;
   w->sys.read_key = key_e;
   w->par.kst = int32_t(c.seed % 50) - 10;
@@ -252,6 +255,86 @@ TEST(FastLoop, TryLongerThanTheKeptDraws) {
   ASSERT_EQ(ref.size(), 1u);
   EXPECT_GT(ref[0].mc4[0] / 4, 1 << 20);
   EXPECT_EQ(differ(fast[0], ref[0]), "");
+}
+
+// Tries long enough that a producer thread makes the erasures while the loop runs: ended by the
+// error limit or a key while the producer is still going, and running past the kept blocks.
+TEST(FastLoop, ProducerThreadGivesTheSameTries) {
+  int stopped = 0;
+  for (uint32_t seed : {11u, 12u, 13u, 14u, 15u, 16u}) {
+    const Config c{seed, 3, seed % 2 == 0 ? 3000 : 1 << 20, 9000, false, -1, 2};
+    const std::vector<After> ref = run(c, Loop::reference);
+    const std::vector<After> fast = run(c, Loop::fast);
+    for (size_t t = 0; t < ref.size(); ++t) {
+      ASSERT_EQ(differ(fast[t], ref[t]), "") << "seed " << seed << ", try " << t;
+      stopped += ref[t].end != TryEnd::done;
+    }
+  }
+  EXPECT_GT(stopped, 2);
+}
+
+// The channel as written out: each block's erasure byte and noisegen before it.
+struct Channel {
+  std::vector<uint8_t> bytes;
+  std::vector<rng::Gen> before;
+};
+
+Channel channel(int32_t kst, int32_t nan, int32_t blocks) {
+  Channel ch;
+  rng::Gen g{uint32_t(kst), rng::kHighSeed};
+  for (int32_t b = 0; b <= blocks; ++b) {
+    ch.before.push_back(g);
+    uint32_t e = 0;
+    for (int i = 0; i < 4; ++i) {
+      e |= uint32_t(rng::udraw(g, 3) < nan) << i;
+      rng::udraw(g, 2);
+    }
+    for (int j = 0; j < 4; ++j) {
+      e |= uint32_t(rng::udraw(g, 2) < nan) << (4 + j);
+      rng::udraw(g, 2);
+    }
+    ch.bytes.push_back(uint8_t(e));
+  }
+  return ch;
+}
+
+// The kept erasure bytes and noisegen's state after any block against the channel, in two tries:
+// one that stops halfway (with the producer, if any, still going), then a whole one.
+TEST(KeptErasures, SameAsTheChannel) {
+  struct Case {
+    int32_t kst, nan, blocks, kept, threads;
+  };
+  const Case cases[] = {
+      {1, 500, 3000, 1 << 22, 1},
+      {-7, 0, 700, 1 << 22, 1},      // nothing erased
+      {-7, 1000, 700, 1 << 22, 1},   // everything erased
+      {3, 450, 1500, 100, 1},        // past the kept blocks, in chunks
+      {3, 450, 300, 0, 1},           // none kept
+      {5, 300, 12000, 1 << 22, 2},   // a producer thread
+      {5, 300, 12000, 5000, 2},      // a producer thread, then chunks
+      {5, 300, 3000, 1 << 22, 2},    // too few blocks for a thread
+  };
+  for (const Case& k : cases) {
+    const Channel ch = channel(k.kst, k.nan, k.blocks);
+    fast::Tables t;
+    t.threads = k.threads;
+    fast::limit_kept_draws(t, k.kept);
+    for (int32_t run : {k.blocks / 2, k.blocks}) {
+      fast::Feed feed(t, k.kst, k.nan, k.blocks);
+      for (int32_t b = 0; b < run; ++b) {
+        if (b % 61 == 0 || b % 64 == 0 || b % 64 == 63 || b == k.kept) {
+          ASSERT_EQ(feed.noise_after(b), fast::as_word(ch.before[size_t(b)])) << k.kst << " " << k.nan << " block " << b;
+        }
+        ASSERT_EQ(feed.at(b), ch.bytes[size_t(b)]) << k.kst << " " << k.nan << " block " << b;
+      }
+      EXPECT_EQ(feed.noise_after(run), fast::as_word(ch.before[size_t(run)])) << k.kst << " " << k.nan;
+    }
+  }
+  // Seed 1 draws 620, 386, 868, 498 | 224, 583, 411, 703 and then 480, 563, 43, 179 |
+  // 851, 529, 61, 485: at nan 500, bytes 0x5A and 0xCD.
+  const Channel one = channel(1, 500, 2);
+  EXPECT_EQ(one.bytes[0], 0x5A);
+  EXPECT_EQ(one.bytes[1], 0xCD);
 }
 
 TEST(FastLoop, GeneratorJump) {

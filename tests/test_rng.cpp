@@ -147,22 +147,56 @@ TEST(Rng, ReseedMovesKst1OnAndRestartsNoise) {
 
 namespace {
 
-TEST(Rng, BulkCallsAndJumpsMatchSteppedCalls) {
-  for (size_t n : {size_t{0}, size_t{1}, size_t{5}, size_t{17}, size_t{1000}}) {
-    rng::Gen g{0xFFFFFFF0u, 7799};  // a seed with high low-word bits, as a negative kst gives
-    uint64_t w = g.lo | uint64_t{g.hi} << 32;
-    std::vector<uint16_t> bulk(n);
-    rng::call_indices(w, bulk.data(), n);
-    for (size_t k = 0; k < n; ++k) {
-      for (int s = 0; s < rng::kNoiseSteps; ++s) rng::step(g);
-      ASSERT_EQ(bulk[k], g.lo & 1023u) << "n " << n << ", call " << k;
+// The units against noisegen stepped call by call: before and after the recurrence takes over
+// (unit 52), from seeds with high low-word bits (a negative kst), and at the edges of nan.
+TEST(Rng, UnitsMatchSteppedCalls) {
+  for (uint32_t seed : {1u, 0xFFFFFFF0u, 12345u})
+    for (int32_t nan : {0, 1, 300, 999, 1000, 1001}) {
+      rng::Gen g{seed, 7799};
+      rng::CallUnits units;
+      rng::start_units(units, g);
+      std::vector<uint64_t> erased(rng::kUnitWords), rejected(rng::kUnitWords);
+      for (int u = 0; u < 60; ++u) {
+        rng::next_unit(units, nan, erased.data(), rejected.data());
+        for (int c = 0; c < rng::kUnitCalls; ++c) {
+          rng::noisegen(g);
+          const int32_t v = rng::drawtab[g.lo & 1023u];
+          const auto w = size_t(c / 64), j = size_t(c % 64);
+          // Whether a rejected value counts as erased does not matter: it is drawn again.
+          if (v <= 999) {
+            ASSERT_EQ(erased[w] >> j & 1, v < nan ? 1u : 0u) << seed << " " << nan << " unit " << u << " call " << c;
+          }
+          ASSERT_EQ(rejected[w] >> j & 1, v > 999 ? 1u : 0u) << seed << " " << nan << " unit " << u << " call " << c;
+        }
+      }
     }
-    EXPECT_EQ(w, g.lo | uint64_t{g.hi} << 32) << n;
-  }
-  // udraw_word is udraw on a word.
-  rng::Gen noise{77, 7799};
-  uint64_t w = 77 | uint64_t{7799} << 32;
-  for (int k = 0; k < 300; ++k) ASSERT_EQ(rng::udraw_word(w, 2 + k % 2), rng::udraw(noise, 2 + k % 2)) << k;
+}
+
+// The first calls from seed 1 give the values 841, 466, 620, 736, 187, 342, 417, 386: below 500
+// at calls 2, 5, 6, 7 (counted from 1); the first value above 999 comes at call 59.
+TEST(Rng, FirstUnitFromSeedOne) {
+  rng::CallUnits units;
+  rng::start_units(units, rng::Gen{1, 7799});
+  uint64_t erased[rng::kUnitWords], rejected[rng::kUnitWords];
+  rng::next_unit(units, 500, erased, rejected);
+  EXPECT_EQ(erased[0] & 0xFF, 0xF2u);
+  EXPECT_EQ(rejected[0], uint64_t{1} << 58);
+}
+
+TEST(Rng, JumpsAddUp) {
+  const rng::Gen g{0xFFFFFFF0u, 7799};
+  for (uint64_t a : {uint64_t{0}, uint64_t{1}, uint64_t{6} << 40, ~uint64_t{0} >> 3})
+    for (uint64_t b : {uint64_t{5}, uint64_t{123456789}, uint64_t{1} << 57}) {
+      const rng::Gen x = rng::after_steps(rng::after_steps(g, a), b);
+      const rng::Gen y = rng::after_steps(rng::after_steps(g, b), a);
+      EXPECT_EQ(x.lo, y.lo) << a << " " << b;
+      EXPECT_EQ(x.hi, y.hi) << a << " " << b;
+      if (a + b >= a) {
+        const rng::Gen z = rng::after_steps(g, a + b);
+        EXPECT_EQ(x.lo, z.lo) << a << " " << b;
+        EXPECT_EQ(x.hi, z.hi) << a << " " << b;
+      }
+    }
 }
 
 }  // namespace

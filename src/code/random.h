@@ -4,6 +4,22 @@
 #include <cstddef>
 #include <cstdint>
 
+// Functions built for several instruction sets, the best chosen when the program loads. Not under
+// the sanitizers, whose run-time is not ready when the choice is made.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVT_NO_TARGET_CLONES
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KVT_NO_TARGET_CLONES
+#endif
+#if defined(__x86_64__) && defined(__linux__) && !defined(KVT_NO_TARGET_CLONES)
+#define KVT_TARGET_CLONES(...) __attribute__((target_clones(__VA_ARGS__)))
+#else
+#define KVT_TARGET_CLONES(...)
+#endif
+
 namespace rng {
 
 struct Gen {
@@ -55,17 +71,46 @@ int32_t udraw(Gen& g, int n);
 // Try start: noise from kst; kst1 += vartotssc; aux from the new kst1.
 void reseed(Gens& gens, int32_t kst, int32_t vartotssc);
 
-// The noise generator as one word (lo | hi << 32), advanced by whole calls through byte tables:
-// the same draw as udraw, several times faster, for drawing many blocks ahead.
-int32_t udraw_word(uint64_t& w, int n);
-
-// Draw-table indices (low 10 bits of the low word) after each of n consecutive noisegen calls from
-// the word w, into out[0..n-1]; w moves on by n calls. Several stretches of the sequence are made
-// side by side, each from its start found by a jump, which is several times faster than one.
-void call_indices(uint64_t& w, uint16_t* out, std::size_t n);
-
-// The state n steps after g. The recurrence is linear over GF(2), so this costs a few matrix
-// products instead of n steps.
+// The state n steps after g. The recurrence is linear over GF(2): n steps are a polynomial of
+// degree at most 52 in the step (x^n modulo one the step satisfies, from squares made at compile
+// time), so this costs some 53 steps instead of n.
 Gen after_steps(Gen g, uint64_t n);
+
+// ---- The draw-table indices of many noisegen calls at once ----
+//
+// Bit b of the index after call c (lo & 1023) is a linear function of the seed, and as c runs it
+// obeys the recurrence of six steps' characteristic polynomial q: z[c] = XOR of z[c - k] over
+// the lags k of q. Over GF(2), q(x)^512 = q(x^512), so z[c] is also the XOR of z[c - 512 k]:
+// with 512 consecutive calls in one 512-bit unit, a unit is the XOR of earlier whole units, one
+// such XOR per index bit, with no shifting at all. Ten bit planes of 512 calls cost some 110
+// vector XORs, well under one operation per call.
+constexpr int kUnitCalls = 512;
+constexpr std::size_t kUnitWords = kUnitCalls / 64;
+constexpr std::size_t kIndexBits = 10;
+// The lags of q, the characteristic polynomial of six steps (deg 52: the state's 21 + 31 bits).
+constexpr std::array<uint8_t, 18> kCallLags = {12, 16, 17, 21, 22, 24, 26, 28, 29,
+                                               31, 33, 34, 35, 36, 47, 48, 51, 52};
+constexpr std::size_t kUnitsKept = 52;  // the longest lag
+// Seven pairs of neighbouring lags (p, p + 1) are one term of the differences d[u] = z[u] ^ z[u - 1]
+// (taken a unit apart), which leaves 11 terms instead of 18.
+constexpr std::array<uint8_t, 4> kSingleLags = {12, 24, 26, 31};
+constexpr std::array<uint8_t, 7> kPairLags = {16, 21, 28, 33, 35, 47, 51};
+
+struct CallUnits {
+  using Unit = std::array<std::array<uint64_t, kUnitWords>, kIndexBits>;
+  // planes[u % 52][b]: bit b of the index after each call of unit u; bit j of word w is call
+  // 64 w + j of the unit. diffs[u % 52]: planes of unit u XOR those of unit u - 1.
+  alignas(64) std::array<Unit, kUnitsKept> planes;
+  alignas(64) std::array<Unit, kUnitsKept> diffs;
+  uint64_t made;  // units handed out
+};
+
+// Unit 0 starts with the first call after g: its first 52 units are stepped out one call at a
+// time, the recurrence makes the rest.
+void start_units(CallUnits& u, Gen g);
+// The next unit's calls as bitmaps (bit j of word w: call 64 w + j of the unit): erased, the
+// table value is below nan (for the values accepted); rejected, it is above 999 and the draw is
+// made again.
+void next_unit(CallUnits& u, int32_t nan, uint64_t* erased, uint64_t* rejected);
 
 }  // namespace rng

@@ -25,24 +25,53 @@ constexpr int kAlone = 16;                             // first "alone in a chec
 
 constexpr std::array<uint8_t, 16> pop4 = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
-// ---- kept draws (fast_draws.cpp) ----
+// ---- kept erasures (fast_draws.cpp) ----
 
 inline rng::Gen as_gen(uint64_t w) { return {uint32_t(w), uint32_t(w >> 32)}; }
 inline uint64_t as_word(rng::Gen g) { return g.lo | uint64_t{g.hi} << 32; }
 
-// A block's kept draws in the channel's order (4 information symbols, then 4 checks), with the
-// discarded draws made in between, one call at a time.
-void draw_block(uint64_t& w, uint16_t* out);
-// Keeps the draws of blocks 0..blocks-1 (at most cache_limit of them) of the seed kst.
-void extend_cache(Kept& k, int32_t cache_limit, int32_t kst, int32_t blocks);
-// noisegen after `blocks` blocks (at most the blocks drawn).
-uint64_t noise_after(const Kept& k, int32_t blocks);
+// Makes the erasure bytes of consecutive blocks: the calls' erased and rejected bits come a
+// unit of 512 calls at a time (rng::next_unit) into a buffer, which each block walks.
+struct Maker {
+  static constexpr std::size_t kWords = 17 * rng::kUnitWords;  // 16 units and the word in use
+  rng::CallUnits units;
+  std::array<uint64_t, kWords> erased, rejected;  // bit k: call first + k
+  uint64_t first;  // the first call in the buffer (calls counted from the seed, from 0)
+  uint64_t end;    // and the call after its last one
+  uint64_t calls;  // calls made by the blocks so far
+  int32_t nan;
+};
 
-// Bits 0..3: information symbols erased; bits 4..7: checks erased.
-inline uint32_t erasures(const uint16_t* d, __m128i nan) {
-  const __m128i lt = _mm_cmplt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)), nan);
-  return uint32_t(_mm_movemask_epi8(_mm_packs_epi16(lt, lt))) & 0xFFu;
-}
+// One try's erasure bytes: the kept ones (made here, or by a producer thread when the table
+// allows threads), then those past the kept ones, made in chunks as the loop comes to them. The
+// loop's thread waits only when it catches up with the producer. Joins the producer when the
+// try ends, however it ends (a stop mid-try is fine: the kept bytes go on from where it stopped).
+// Only std::exit leaves it running: the process ends, and nothing that exit frees is the
+// producer's (the try state lives on the heap of main, which exit does not destroy).
+class Feed {
+ public:
+  Feed(Tables& t, int32_t kst, int32_t nan, int32_t blocks);
+  ~Feed();
+  Feed(const Feed&) = delete;
+  Feed& operator=(const Feed&) = delete;
+
+  // Block b's erasure byte; blocks come in order 0, 1, 2, ...
+  uint32_t at(int32_t b) { return b < ready_ ? bytes_[b] : later(b); }
+  // noisegen after `blocks` blocks (at most the blocks asked for so far, plus one), as
+  // lo | hi << 32.
+  uint64_t noise_after(int32_t blocks) const;
+
+ private:
+  uint32_t later(int32_t b);
+
+  Kept& k_;
+  const uint8_t* bytes_;
+  int32_t ready_;  // bytes_[0..ready_) are made
+  int32_t want_;   // blocks kept for this try
+  int32_t chunk_first_ = 0, chunk_end_ = 0;  // blocks of chunk_ (past the kept ones)
+  uint64_t chunk_calls_ = 0;                 // calls before chunk_first_
+  std::array<uint8_t, kCheckEvery> chunk_{};
+};
 
 // ---- the plan (fast_plan.cpp) ----
 

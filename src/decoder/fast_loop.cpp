@@ -1,10 +1,11 @@
 // The block loop of a try with far less work per block than the written-out loop, and the same
 // numbers. What it saves:
 //
-// - noisegen restarts from kst at every try, so every try draws the same values. The draws of
-//   each block are made once per run and kept (fast_draws.cpp); a block's erasures are then one
-//   comparison of its eight draws with nan. The generators' states after the try are set at the
-//   end: noisegen from a kept checkpoint, auxgen by jumping over its 12 steps per block.
+// - noisegen restarts from kst at every try, so every try draws the same values. Each block's
+//   erasures are made once per run and rate as one byte and kept (fast_draws.cpp), on a second
+//   thread when there is one; a block's erasures are then one load. The generators' states
+//   after the try are set at the end: noisegen from a kept checkpoint, auxgen by jumping over
+//   its 12 steps per block.
 // - A window row is one state word (erasure flags, difference registers, and the marks below)
 //   and one word with a 16-bit lane per check, kept in the same rows as the window of the
 //   written-out loop and shifted the same way, so leftovers behave alike.
@@ -379,11 +380,6 @@ void clear_window(Tables& t, Window& win, int32_t slidelen) {
   win.newrow = slidelen;
 }
 
-void limit_kept_draws(Tables& t, int32_t blocks) {
-  t.cache_limit = std::clamp(blocks, 0, kCacheBlocks);
-  t.pages->kept.valid = false;
-}
-
 void export_window(const Tables& t, Window& win) {
   const Rows& R = t.pages->rows;
   for (size_t r = 0; r < size_t(lim::kClearRows); ++r) {
@@ -406,7 +402,6 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   Pages& pg = *t.pages;
   Rows& R = pg.rows;
   Plan& P = pg.plan;
-  Kept& K = pg.kept;
   Window& win = *ts.win;
   Stats& stats = ts.stats;
   Gens& gens = ts.gens;
@@ -417,7 +412,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   R.n_late_rows = 0;
   R.formed_by_state = {};
   const int32_t blocks = par.ndkdd;
-  extend_cache(K, t.cache_limit, par.kst, std::max(blocks, 0));  // also when no block runs: noise_after(0) is the seed
+  Feed feed(t, par.kst, now.nan, blocks);  // also when no block runs: noise_after(0) is the seed
   const Try c{pg, stats, par, code.codelen, ts, win, sys, out, par.wcp == 0};
   const int itert = P.itert;
   const uint32_t fut_mask = P.fut_mask, due_mask = P.due_mask;
@@ -430,9 +425,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   const bool polls = par.dindp < 1;                     // the decoder polls the keyboard
   const bool extras = par.sprt == 2 || par.mbmod == 2;  // a line or a dump at every iteration
   const bool prints = par.wcp == 0;                     // error lines and progress prints
-  const __m128i nan = _mm_set1_epi16(int16_t(std::clamp(now.nan, 0, 1000)));
   const rng::Gen aux0 = gens.aux;
-  uint64_t live = K.end;  // noisegen while drawing blocks past the kept ones
   const size_t last = Stats::slot(itert - 1);
   const int32_t wdist0 = stats.wdist, errors0 = stats.mc4[last];
   int32_t nr = win.newrow;
@@ -483,7 +476,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
       stats.wdist = int32_t(uint32_t(wdist0) + 2u * (uint32_t(stats.mcsw[last]) + uint32_t(stats.mcrc[last])) - 8u * passes);
     }
     win.newrow = nr;
-    gens.noise = as_gen(sent > K.n ? live : noise_after(K, sent));
+    gens.noise = as_gen(feed.noise_after(sent));
     gens.aux = rng::after_steps(aux0, uint64_t(sent) * lim::kNk * rng::kAuxSteps);
     t.dirty_lo = std::min(t.dirty_lo, shifted ? 0 : low);
     t.dirty_hi = std::max(t.dirty_hi, shifted ? lim::kLastRow : slide);
@@ -503,12 +496,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     R.cur_nr = nr;
 
     // Channel step.
-    uint16_t drawn[8];
-    const uint16_t* d = drawn;
-    // Blocks past the kept ones are drawn as they come; their index lies beyond the table.
-    if (b < K.n) d = &K.draws[size_t(b) * 8];
-    else draw_block(live, drawn);
-    const uint32_t e = erasures(d, nan);
+    const uint32_t e = feed.at(b);
     const uint32_t info = e & 15u, chk = e >> 4;
     stats.mc4[0] += lim::kNk;
     stats.mc4[2] += pop4[chk];

@@ -1,43 +1,54 @@
 // The fast block loop's tables: its own window rows, the per-try plan of the code and the
-// iterations, and the draws kept over the run. Part of TryState.
+// iterations, and the erasures kept over the run. Part of TryState.
 //
-// The large tables live in one block of zeroed pages (ZeroPages), so a run pays only for the
-// rows and entries its tries reach, and all zero is their start state: no draws kept, an empty
-// window and empty rings; the plan is worked out anew at every try. Kept is filled by
-// fast_draws.cpp, Plan by fast_plan.cpp and Rows by fast_loop.cpp.
+// The window and the plan live in one block of zeroed pages (ZeroPages), so a run pays only for
+// the rows and entries its tries reach, and all zero is their start state: an empty window and
+// empty rings; the plan is worked out anew at every try. The kept erasures have memory of their
+// own (Kept). Kept is filled by fast_draws.cpp, Plan by fast_plan.cpp and Rows by fast_loop.cpp.
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <thread>
 
 #include "io/limits.h"
 #include "io/zero_pages.h"
 
 namespace fast {
 
-// ---- the draws of every block, made once per seed (fast_draws.cpp) ----
+// ---- the erasures of every block, made once per seed and rate (fast_draws.cpp) ----
 
-constexpr int32_t kCacheBlocks = 1 << 20;  // 16 MiB of draws; later blocks are drawn as they come
-constexpr int32_t kCheckEvery = 256;       // noisegen checkpoints, to set its final state quickly
-constexpr std::size_t kBulkCalls = 1 << 14;
+constexpr int32_t kCacheBlocks = 1 << 22;  // 4 MiB of blocks kept; later blocks are made as they come
+constexpr int32_t kCheckEvery = 64;        // noisegen's calls are kept at every 64th block
 
+struct Maker;  // fast_internal.h
+
+// noisegen restarts from kst at every try, so the erasures of block b are the same in every try
+// at one rate. bytes[b]: bits 0..3 the information symbols erased, bits 4..7 the checks.
+// The memory is mapped once at the size the tries need (and grown if a try needs more), its pages
+// made present at once; with threads >= 2 a producer thread makes the bytes ahead of the loop
+// (fast_draws.cpp: Feed), publishing how many are ready.
 struct Kept {
-  // draws[8 b ..]: block b's eight draws in the channel's order (4 information symbols, then
-  // 4 checks).
-  std::array<uint16_t, std::size_t{kCacheBlocks} * 8> draws;
-  // checkpoints[k]: noisegen before block k * kCheckEvery, as lo | hi << 32.
-  std::array<uint64_t, kCacheBlocks / kCheckEvery + 1> checkpoints;
-  bool valid;      // false: nothing kept yet (or the kept draws were given up)
-  int32_t kst;     // seed of the kept draws
-  int32_t n;       // blocks drawn
-  uint64_t calls;  // noisegen calls they made
-  uint64_t end;    // noisegen after them, as lo | hi << 32
-  uint64_t seed;
-  // The calls of noisegen made in bulk for the kept draws: idx[k] is the draw-table index after
-  // call base + k + 1 of the run's sequence.
-  std::array<uint16_t, kBulkCalls> idx;
-  uint64_t base, filled;
-  uint64_t next;  // noisegen after call base + filled
+  Kept();  // out of line, where Maker is complete
+  ~Kept();
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
+
+  uint8_t* bytes = nullptr;      // room bytes, then the checkpoints
+  uint64_t* calls_at = nullptr;  // calls_at[k]: noisegen calls before block k kCheckEvery
+  std::size_t mapped = 0;
+  int32_t room = 0;
+  bool valid = false;  // false: nothing kept yet (or the kept bytes were given up)
+  int32_t kst = 0;     // seed and rate of the kept bytes
+  int32_t nan = 0;
+  int32_t n = 0;       // blocks made, while no producer runs
+  std::unique_ptr<Maker> maker;   // where the kept bytes stopped
+  std::unique_ptr<Maker> stream;  // blocks past the kept ones, in a try that gets there
+  std::atomic<int32_t> ready{0};  // blocks made, as the producer publishes them
+  std::atomic<bool> stop{false};  // asks the producer to stop at its next chunk
+  std::thread producer;
 };
 
 // ---- the code and the iterations as the try sees them (fast_plan.cpp) ----
@@ -167,7 +178,6 @@ struct Rows {
 struct Pages {
   Rows rows;
   Plan plan;
-  Kept kept;
 };
 
 struct Tables {
@@ -176,6 +186,7 @@ struct Tables {
   int32_t dirty_hi = -1;
   int32_t cache_limit = kCacheBlocks;  // blocks whose draws are kept at most
   int32_t threads = 1;  // threads the loop may use (draws made alongside the decoding)
+  Kept kept;
 };
 
 }  // namespace fast
