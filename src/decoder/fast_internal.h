@@ -78,8 +78,8 @@ class Feed {
 // The plan of a try with the current itert, decp, taps and kind-5 entries.
 void prepare(Plan& P, const Params& par, const Current& now, const Code& code, const Table& tab);
 
-// Groups of (W, i) start at place (W nk + i) kPerStep.
-inline std::size_t groups_of(int W, int i) { return std::size_t(W * lim::kNk + i) * kPerStep; }
+// Groups of (W, i) start at place (W nk + i) n, n groups to each (W, i).
+inline std::size_t groups_of(int W, int i, uint32_t n) { return std::size_t(W * lim::kNk + i) * n; }
 
 // First pass, counted from the start of iteration w, of a row a blocks old: the place of the
 // first (decp, W) not below (a, w); itert when there is none.

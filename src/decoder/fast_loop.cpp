@@ -117,21 +117,23 @@ inline uint64_t alone_lanes(uint64_t y, uint64_t lanes) {
   const uint64_t c = (y & kCount) ^ kLaneOnes;
   return ~(c + ~kLaneHigh) & ~y & lanes;
 }
-// The lanes of check row r with their top bit in t hold one erasure, not their own: the XOR of
-// tap numbers names that symbol, which is marked as decidable through the lane's branch and
-// scheduled for its next pass after iteration w - 1.
-inline void mark_alone(Pages& pg, int32_t r, uint64_t y, uint64_t t, int w, Here h) {
-  Rows& R = pg.rows;
+// Lane j of check row r holds one erasure, not its own, and `id` is the XOR of its tap numbers:
+// that symbol is marked as decidable through branch j and scheduled for its next pass after
+// iteration w - 1.
+inline void mark_lane(Pages& pg, int32_t r, int j, size_t id, int w, Here h) {
   const Plan& P = pg.plan;
+  const int32_t row = r + P.tap_delay[size_t(j)][id];
+  // A symbol past the window is never decided again.
+  if (row > lim::kLastRow) return;
+  pg.rows.st[size_t(row)] |= 1u << (kAlone + 4 * P.tap_branch[size_t(j)][id] + j);
+  schedule(pg, row, w, h);
+}
+// The lanes of check row r with their top bit in t hold one erasure, not their own.
+inline void mark_alone(Pages& pg, int32_t r, uint64_t y, uint64_t t, int w, Here h) {
   while (t != 0) {
     const int j = __builtin_ctzll(t) >> 4;
     t &= t - 1;
-    const auto id = size_t(y >> (16 * j + kIdShift) & 63);
-    const int32_t row = r + P.tap_delay[size_t(j)][id];
-    // A symbol past the window is never decided again.
-    if (row > lim::kLastRow) continue;
-    R.st[size_t(row)] |= 1u << (kAlone + 4 * P.tap_branch[size_t(j)][id] + j);
-    schedule(pg, row, w, h);
+    mark_lane(pg, r, j, size_t(y >> (16 * j + kIdShift) & 63), w, h);
   }
 }
 
@@ -192,26 +194,33 @@ void resolve(Pages& pg, int W, int32_t x, int i) {
   const uint32_t s = R.st[size_t(x)];
   R.st[size_t(x)] = (s ^ 0x11u << i) & ~(15u << (kAlone + 4 * i));
   ++R.resolved[size_t(W)][size_t(i)][s >> (4 + i) & 1];
-  const size_t base = groups_of(W, i);
-  // Checks left with one erasure are rare next to the others: note them, then mark them.
-  int32_t alone_row[kPerStep];  // left uninitialised: only the first n_alone are read
-  uint64_t alone_top[kPerStep];
+  const size_t base = groups_of(W, i, P.n_formed);
+  // Checks left with one erasure are rare next to the others: note them, then mark them. The
+  // lanes are changed one at a time, as 16-bit words: the count never falls below zero, so
+  // nothing borrows from the tap numbers.
+  typedef uint16_t __attribute__((may_alias)) Lane;
+  Lane* lane = reinterpret_cast<Lane*>(R.sy.data());
+  Lane* alone_at[kPerStep];  // left uninitialised: only the first n_alone are read
   uint32_t n_alone = 0;
-  for (size_t k = base; k < base + P.n_formed; ++k) {
-    const Group& g = P.formed[k];
-    const int32_t row = x - g.off;
-    const uint64_t y = (R.sy[size_t(row)] - g.add) ^ g.ids;
-    R.sy[size_t(row)] = y;
-    const uint64_t t = alone_lanes(y, g.lanes);
-    alone_row[n_alone] = row;
-    alone_top[n_alone] = t;
-    n_alone += t != 0 ? 1 : 0;
+  // The stores to the lanes may alias anything as far as the compiler knows: the plan's fields
+  // are read before them.
+  Lane* const lx = lane + 4 * std::ptrdiff_t{x};
+  for (const LaneTap *g = &P.formed[base], *end = g + P.n_formed; g != end; ++g) {
+    Lane* const at = lx + g->at;
+    const auto v = uint16_t((*at - g->sub) ^ g->ids);
+    *at = v;
+    alone_at[n_alone] = at;
+    n_alone += (v & 0x80FFu) == g->one ? 1 : 0;
   }
   const Here h = here(pg);
-  for (uint32_t k = 0; k < n_alone; ++k)
-    mark_alone(pg, alone_row[k], R.sy[size_t(alone_row[k])], alone_top[k], W + 1, h);
+  for (uint32_t k = 0; k < n_alone; ++k) {
+    // The lane is read back as it was stored: a load of the whole row would wait for the store.
+    const std::ptrdiff_t at = alone_at[k] - lane;
+    mark_lane(pg, int32_t(at >> 2), int(at & 3), size_t(*alone_at[k] >> kIdShift & 63), W + 1, h);
+  }
   const uint32_t fut_mask = P.fut_mask;
-  for (size_t k = base; k < base + P.n_ahead; ++k) {
+  const size_t ahead = groups_of(W, i, P.n_ahead);
+  for (size_t k = ahead; k < ahead + P.n_ahead; ++k) {
     uint64_t& y = R.fut[(uint32_t(R.cur_b) + uint32_t(P.ahead[k].off)) & fut_mask];
     y = (y - P.ahead[k].add) ^ P.ahead[k].ids;
   }
@@ -282,7 +291,7 @@ void settle(const Try& c, int32_t top, int w_done) {
       const int64_t both = int64_t{n[0]} + n[1];
       chg.err[size_t(i)][r] -= both;
       chg.rc[r] += int64_t{n[0]} - n[1];  // a register toggled from 0 or from 1
-      const size_t base = groups_of(W, i);
+      const size_t base = groups_of(W, i, P.n_taken);
       for (size_t k = base; k < base + P.n_taken; ++k)
         chg.sw[size_t(P.taken[k].rank)] -= P.taken[k].n * both;
       all += n[0] + n[1];

@@ -2,9 +2,9 @@
 // once per try from the current itert, decp, taps and kind-5 entries.
 //
 // - Tap groups: the taps of an information branch that meet check rows a given number of rows
-//   apart, as the counts, tap numbers and lanes that a resolution takes away at once; for checks
-//   already formed (by the first pass of the check row that sees the change) and for checks of
-//   blocks that have not arrived yet.
+//   apart, as the counts and tap numbers that a resolution takes away; lane by lane for checks
+//   already formed (and summed by the first pass of the check row that sees the change), and a
+//   row at a time for checks of blocks that have not arrived yet.
 // - Send lists: the later checks that the erasures of a newest row join, by its erasure flags.
 // - The pass order: a row meets the iterations in the order of (decp[W], W), and the first pass
 //   of a row of any age is looked up, not searched.
@@ -28,13 +28,13 @@ struct Tap {
 // Writes the taps that `off` places (off >= 0) to `dst`, grouped by offset; returns the count.
 template <size_t N, class Off>
 uint32_t group(const std::array<Tap, N>& taps, size_t n, Off off, Group* dst) {
-  std::array<Group, N> g{};
+  std::array<Group, N> g;  // left uninitialised: only the first m are read
   size_t m = 0;
   for (size_t k = 0; k < n; ++k) {
     const int32_t o = off(taps[k]);
     if (o < 0) continue;
     const int sh = 16 * taps[k].j;
-    g[m++] = {o, 0, 1, uint64_t{1} << sh, uint64_t{taps[k].id} << (sh + kIdShift),
+    g[m++] = {o, 1, uint64_t{1} << sh, uint64_t{taps[k].id} << (sh + kIdShift),
               uint64_t{0x8000} << sh};
   }
   std::sort(g.begin(), g.begin() + long(m), [](const Group& a, const Group& b) { return a.off < b.off; });
@@ -138,46 +138,69 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
 
   // Every (W, i) gets the same number of groups of each kind, padded with groups that change
   // nothing, so the loops over them run a fixed number of times and their ends are predicted.
-  std::array<std::array<uint32_t, lim::kNk>, lim::kMaxItert> nf{}, na{}, nt{};
-  const auto at = [](int W, int i) { return uint32_t(W * lim::kNk + i) * uint32_t(kPerStep); };
-  auto& formed = P.formed;
-  auto& ahead = P.ahead;
-  auto& taken = P.taken;
-  P.n_formed = P.n_ahead = P.n_taken = 0;
-  for (int W = 0; W < itert; ++W) {
+  // The most of each kind is known beforehand: a longer decp forms more of a branch's checks, so
+  // the most formed lanes come with the longest decp and the most groups ahead with the
+  // shortest, and a (W, i) has no more places of first passes than formed groups.
+  struct Groups {
+    std::array<Group, kPerStep> formed, ahead;
+    std::array<Taken, kPerStep> taken;
+    uint32_t f, m, l;
+  };
+  const auto build = [&](int W, int i, Groups& g) {
     const int32_t dw = delay[size_t(W)];
+    const auto& t = taps[size_t(i)];
+    const size_t n = ntaps[size_t(i)];
+    // Check row x - d is formed when d <= dw; later checks lie d - dw blocks ahead.
+    g.f = group(t, n, [dw](const Tap& a) { return a.d <= dw ? a.d : -1; }, g.formed.data());
+    g.m = 0;
+    for (uint32_t k = 0; k < g.f; ++k) {
+      const int32_t rank = pass_from(P, dw - g.formed[k].off, W);
+      uint32_t u = 0;
+      while (u < g.m && g.taken[u].rank != rank) ++u;
+      if (u == g.m) g.taken[g.m++] = {rank, 0};
+      g.taken[u].n += g.formed[k].n;
+    }
+    g.l = group(t, n, [dw](const Tap& a) { return a.d > dw ? a.d - dw : -1; }, g.ahead.data());
+  };
+  Groups g;
+  P.n_formed = P.n_ahead = P.n_taken = 0;
+  if (itert > 0) {
+    // The pass order runs from the shortest decp to the longest.
+    const int shortest = w_at[0], longest = w_at[size_t(itert - 1)];
+    for (int i = 0; i < lim::kNk; ++i) {
+      build(longest, i, g);
+      uint32_t lanes = 0;
+      for (uint32_t k = 0; k < g.f; ++k)
+        for (int j = 0; j < lim::kNr; ++j) lanes += (g.formed[k].add >> (16 * j) & 0xFF) != 0;
+      P.n_formed = std::max(P.n_formed, lanes);
+      P.n_taken = std::max(P.n_taken, g.f);
+      build(shortest, i, g);
+      P.n_ahead = std::max(P.n_ahead, g.l);
+    }
+  }
+  for (int W = 0; W < itert; ++W) {
     P.usable[size_t(W)] = 0;
     for (int i = 0; i < lim::kNk; ++i) {
-      const auto& t = taps[size_t(i)];
-      const size_t n = ntaps[size_t(i)];
       const auto checks = std::clamp<int64_t>(dec::check_limit(par, tab, W, i), 0, lim::kNr);
       P.usable[size_t(W)] |= ((1u << checks) - 1) << (4 * i);
-      // Check row x - d is formed when d <= dw; later checks lie d - dw blocks ahead.
-      const uint32_t base = at(W, i);
-      const uint32_t f = group(t, n, [dw](const Tap& a) { return a.d <= dw ? a.d : -1; }, &formed[base]);
-      uint32_t m = 0;
-      for (uint32_t k = base; k < base + f; ++k) {
-        formed[k].rank = pass_from(P, dw - formed[k].off, W);
-        uint32_t u = base;
-        while (u < base + m && taken[u].rank != formed[k].rank) ++u;
-        if (u == base + m) taken[base + m++] = {formed[k].rank, 0};
-        taken[u].n += formed[k].n;
-      }
-      const uint32_t l = group(t, n, [dw](const Tap& a) { return a.d > dw ? a.d - dw : -1; }, &ahead[base]);
-      nf[size_t(W)][size_t(i)] = f;
-      nt[size_t(W)][size_t(i)] = m;
-      na[size_t(W)][size_t(i)] = l;
-      P.n_formed = std::max(P.n_formed, f);
-      P.n_taken = std::max(P.n_taken, m);
-      P.n_ahead = std::max(P.n_ahead, l);
     }
   }
   for (int W = 0; W < itert; ++W)
     for (int i = 0; i < lim::kNk; ++i) {
-      const uint32_t base = at(W, i);
-      for (uint32_t k = nf[size_t(W)][size_t(i)]; k < P.n_formed; ++k) formed[base + k] = {};
-      for (uint32_t k = nt[size_t(W)][size_t(i)]; k < P.n_taken; ++k) taken[base + k] = {};
-      for (uint32_t k = na[size_t(W)][size_t(i)]; k < P.n_ahead; ++k) ahead[base + k] = {1, 0, 0, 0, 0, 0};
+      build(W, i, g);
+      LaneTap* formed = &P.formed[groups_of(W, i, P.n_formed)];
+      Taken* taken = &P.taken[groups_of(W, i, P.n_taken)];
+      Group* ahead = &P.ahead[groups_of(W, i, P.n_ahead)];
+      uint32_t f = 0;
+      for (uint32_t k = 0; k < g.f; ++k)
+        for (int j = 0; j < lim::kNr; ++j) {
+          const Group& h = g.formed[k];
+          const auto sub = uint16_t(h.add >> (16 * j) & 0xFF);
+          if (sub != 0) formed[f++] = {j - 4 * h.off, sub, uint16_t(h.ids >> (16 * j) & 0xFF00), 1, 0};
+        }
+      for (; f < P.n_formed; ++f) formed[f] = {0, 0, 0, 0xFFFF, 0};
+      for (uint32_t k = 0; k < P.n_taken; ++k) taken[k] = k < g.m ? g.taken[k] : Taken{};
+      for (uint32_t k = 0; k < P.n_ahead; ++k) ahead[k] = k < g.l ? g.ahead[k] : Group{1, 0, 0, 0, 0};
     }
 }
 

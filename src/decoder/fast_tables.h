@@ -56,14 +56,22 @@ struct Kept {
 constexpr std::size_t kPerStep = lim::kNr * lim::kTaps;  // taps of one information branch at most
 
 // The taps of one information branch that meet check rows `off` apart (rows newer than the
-// decoding row for formed checks, blocks ahead for the others): the counts to take away, the XOR
-// of their tap numbers, the top bits of their lanes, how many they are, and (formed checks) the
-// first pass of the check row that sees the change.
+// decoding row for formed checks, blocks ahead for the others): how many they are, the counts to
+// take away, the XOR of their tap numbers and the top bits of their lanes. 32 bytes: two to a
+// cache line.
 struct Group {
   int32_t off;
-  int32_t rank;
   int32_t n;
   uint64_t add, ids, lanes;
+};
+
+// One check lane of a formed check row that a resolution at (W, i) changes: the lane's place
+// counted from lane 0 of the decoding row (4 row + branch), the count to take away and the tap
+// numbers to XOR in (at bits 8..13 of the lane). `one` is 1, or 0xFFFF for the padding entries,
+// which change nothing and whose lane never counts as alone.
+struct LaneTap {
+  int32_t at;
+  uint16_t sub, ids, one, unused;
 };
 
 // What a resolution at (W, i) takes from the check counts, summed by the place of the first pass
@@ -83,9 +91,10 @@ struct Next {
 constexpr std::size_t kGroups = lim::kMaxItert * lim::kNk * kPerStep;
 
 struct Plan {
-  // Groups of (W, i) start at place (W nk + i) kPerStep; every (W, i) has n_formed, n_ahead and
-  // n_taken of them, padded with groups that change nothing.
-  std::array<Group, kGroups> formed, ahead;
+  // Every (W, i) has n_formed, n_ahead and n_taken of them, padded with groups that change
+  // nothing, and those of (W, i) start at place (W nk + i) n: a short try touches few pages.
+  std::array<Group, kGroups> ahead;
+  std::array<LaneTap, kGroups> formed;  // by lane: one subtraction and one test each
   std::array<Taken, kGroups> taken;
   uint32_t n_formed, n_ahead, n_taken;
   // Later checks that the erasures of a newest row join, by its erasure flags.
