@@ -19,15 +19,19 @@ namespace plat {
 namespace {
 
 // There is one terminal and one standard input per process, and the signal handler and the
-// exit hook that restore the terminal can reach nothing but namespace scope: these three are
-// the process's own, not a run's, and so are kept here.
+// exit hook that restore the terminal can reach nothing but namespace scope: these are the
+// process's own, not a run's, and so are kept here.
 bool stdin_ended = false;
+// Whether standard input is a terminal, asked once: the question is a system call, and the
+// decoder polls the keyboard every thousand iteration steps. -1: not asked yet.
+int stdin_tty = -1;
 bool tty_changed = false;
 struct termios saved_tty;
 
 bool real_key_waiting() {
   // Only a terminal delivers keys: piped or redirected input never stops a run.
-  if (stdin_ended || !isatty(STDIN_FILENO)) return false;
+  if (stdin_tty < 0) stdin_tty = isatty(STDIN_FILENO) ? 1 : 0;
+  if (stdin_ended || stdin_tty == 0) return false;
   struct pollfd p = {STDIN_FILENO, POLLIN, 0};
   if (poll(&p, 1, 0) <= 0) return false;
   if ((p.revents & POLLIN) == 0) {
