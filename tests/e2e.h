@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -65,6 +66,16 @@ inline Result run(const TempDir& dir, const std::string& args = "", const char* 
   r.console = dir.read("console.txt");
   r.errors = dir.read("stderr.txt");
   return r;
+}
+
+// The text with its clock and calendar values masked: they are the only bytes of a run that
+// may differ from one run to the next.
+inline std::string mask_times(const std::string& text) {
+  static const std::regex clock(R"(time is( +)\d+ s( +)(\d+ s)?)");
+  static const std::regex calendar(R"(Current time: [^\n]*)");
+  std::string r = std::regex_replace(text, clock, "time is$1T s$2$3");
+  r = std::regex_replace(r, std::regex(R"(time is( +)T s( +)\d+ s)"), "time is$1T s$2T s");
+  return std::regex_replace(r, calendar, "Current time: <time>");
 }
 
 // Lines of a text that contain `needle`, joined with '\n'.

@@ -66,7 +66,9 @@ void results_agree_with_graft(const e2e::TempDir& d) {
     for (long x; by >> x;) e.push_back(x);
     ASSERT_EQ(e.size(), static_cast<size_t>(itert)) << c;
     EXPECT_EQ(e.back(), err) << c;
-    if (itert >= 2) EXPECT_EQ(e[e.size() - 2], before) << c;
+    if (itert >= 2) {
+      EXPECT_EQ(e[e.size() - 2], before) << c;
+    }
   }
   EXPECT_GT(rows, 0u);
   EXPECT_FALSE(std::getline(csv, c)) << "a row without a graft.c line: " << c;

@@ -1,11 +1,13 @@
 // Golden runs: each folder under tests/golden holds input files and, under expected/, the
-// console text and the four reports of a whole run. The run is repeated and compared line by
-// line; clock and calendar values are masked. On a mismatch the new text is written beside the
+// console text and the four reports of a whole run. The run is repeated with one thread and
+// with two (which runs tries ahead wherever the run allows it) and compared line by line;
+// clock and calendar values are masked. On a mismatch the new text is written beside the
 // expected one as <file>.new, so updating a golden file is a reviewed copy.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "e2e.h"
@@ -15,14 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kCompared[] = {"console.txt", "KVT5151t.c", "graft.c", "graftt.c", "Nkdpt.c"};
-
-std::string mask_times(const std::string& text) {
-  static const std::regex clock(R"(time is( +)\d+ s( +)(\d+ s)?)");
-  static const std::regex calendar(R"(Current time: [^\n]*)");
-  std::string r = std::regex_replace(text, clock, "time is$1T s$2$3");
-  r = std::regex_replace(r, std::regex(R"(time is( +)T s( +)\d+ s)"), "time is$1T s$2T s");
-  return std::regex_replace(r, calendar, "Current time: <time>");
-}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> v;
@@ -40,24 +34,24 @@ std::vector<fs::path> cases() {
   return v;
 }
 
-class Golden : public ::testing::TestWithParam<fs::path> {};
+class Golden : public ::testing::TestWithParam<std::tuple<fs::path, int>> {};
 
 TEST_P(Golden, RunMatches) {
-  const fs::path& dir = GetParam();
+  const auto& [dir, threads] = GetParam();
   e2e::TempDir d;
   for (const auto& e : fs::directory_iterator(dir))
     if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename().string());
-  e2e::Result r = e2e::run(d);
+  e2e::Result r = e2e::run(d, "--threads " + std::to_string(threads));
   ASSERT_EQ(r.status, 0) << r.errors;
   for (const char* name : kCompared) {
     const fs::path want_path = dir / "expected" / name;
     const std::string got = d.read(name);
-    const std::vector<std::string> want = lines(mask_times(e2e::slurp(want_path)));
-    const std::vector<std::string> have = lines(mask_times(got));
+    const std::vector<std::string> want = lines(e2e::mask_times(e2e::slurp(want_path)));
+    const std::vector<std::string> have = lines(e2e::mask_times(got));
     size_t first = 0;
     while (first < want.size() && first < have.size() && want[first] == have[first]) ++first;
     if (first == want.size() && first == have.size()) continue;
-    const fs::path fresh = want_path.string() + ".new";
+    const fs::path fresh = want_path.string() + ".new" + std::to_string(threads);
     e2e::spit(fresh, got);
     ADD_FAILURE() << name << " differs from line " << first + 1 << "\n  expected: "
                   << (first < want.size() ? want[first] : "<end>")
@@ -66,13 +60,15 @@ TEST_P(Golden, RunMatches) {
   }
 }
 
-std::string case_name(const ::testing::TestParamInfo<fs::path>& info) {
-  std::string n = info.param.filename().string();
+std::string case_name(const ::testing::TestParamInfo<std::tuple<fs::path, int>>& info) {
+  std::string n = std::get<0>(info.param).filename().string();
   for (char& c : n)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
+  return n + "_threads" + std::to_string(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Runs, Golden,
+                         ::testing::Combine(::testing::ValuesIn(cases()), ::testing::Values(1, 2)),
+                         case_name);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/speculate.h"
 #include "app/startup.h"
 #include "code/code_desc.h"
 #include "code/table.h"
@@ -19,6 +20,7 @@
 #include "io/keyboard.h"
 #include "report/end_report.h"
 #include "search/adapt.h"
+#include "search/after_try.h"
 #include "search/first_search.h"
 #include "search/second_search.h"
 #include "search/try_result.h"
@@ -159,13 +161,12 @@ bool another_try(Run& r) {
     out.both("\n =============== \n ===== I go to end===== \n =======================");
     if (par.vbdp == 1 || par.vbdp == 2) return false;
   }
-  try_result_startsum(par, r.srch);
-  if (par.vbdp == 1 && par.dindp == 1 && r.srch.dpend < 0)
-    first_search_step(par, r.now, r.ts.stats, r.run.variantno, r.tab, r.srch, out);
-  if (par.jcheck > 0) adapt_polynomials(par, r.tab, r.code);
-  if (par.vbdp == 2 && second_search_step(par, r.now.itert, r.tab, r.srch, r.sec, out)) return false;
-  if (r.srch.dpend < 0 && par.dindp == 1) return true;
-  if (r.sec.dpcode > 0 && par.vbdp == 2) return true;
+  switch (search_after_try(par, r.now, r.ts.stats, r.run.variantno, r.tab, r.code, r.srch, r.sec,
+                           out)) {
+    case AfterTry::another: return true;
+    case AfterTry::window_ends: return false;
+    case AfterTry::search_ends: break;
+  }
   out.twin("\n -------------======quick========----------",   // console
            "\n -------------=======quick=======----------");  // report
   out.twin(" \n  time is       %d s    ", "\n  time is       %d s    ", clock_s(r));
@@ -257,8 +258,9 @@ bool another_pass(Run& r) {
 void run_tries(Run& r) {
   do {
     r.out.status.try_begin(r.now.nan);
-    if (one_try(r) != TryEnd::done) return;
+    if (one_try(r) != TryEnd::done) break;
   } while (another_try(r));
+  drop_ahead(r);
 }
 
 }  // namespace
@@ -298,8 +300,16 @@ bool results_due(const Params& par, int32_t itert, int32_t besterr, int32_t err,
 
 TryEnd one_try(Run& r) {
   r.run.stopflag = 99;
+  // The try ahead is claimed, or the next one started, before the try's start lines: the
+  // thread ahead gets the time of the try start as a head start.
+  const bool claimed = claim_ahead(r);
+  // The first try start reads the wide thresholds into the table.
+  const bool wide_known = r.wide.read_done;
+  if (!claimed && wide_known) start_ahead(r, false);
   try_start(r.par, r.now, r.code, r.srch, r.sec, r.tab, r.wide, r.ts, r.sys, r.out, r.loop);
-  const TryEnd end = decode_blocks(r.par, r.now, r.code, r.tab, r.ts, r.sys, r.out, r.loop);
+  if (!claimed && !wide_known) start_ahead(r, true);
+  const TryEnd end = claimed ? take_ahead(r)
+                             : decode_blocks(r.par, r.now, r.code, r.tab, r.ts, r.sys, r.out, r.loop);
   if (end == TryEnd::keystop) set_key_stop(r, -4);
   return end;
 }
@@ -317,6 +327,8 @@ int run_main(Run& r) {
     return 1;
   }
   r.ts.fast.threads = r.threads;
+  r.keys_quiet = !plat::input_is_terminal();
+  prepare_ahead(r);
   plat::terminal_begin();
   r.out.release();
   results_csv_header(r.out);

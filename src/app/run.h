@@ -1,7 +1,9 @@
 // One run as values: every group of state, by when it is reset.
 #pragma once
 #include <cstdint>
+#include <memory>
 
+#include "app/speculate.h"
 #include "code/code_desc.h"
 #include "code/table.h"
 #include "code/wide.h"
@@ -29,6 +31,7 @@ struct Run {
   plat::Services sys = plat::real_services();
   Loop loop = Loop::fast;
   int threads = 1;  // threads the run may use; the output is the same for any number
+  bool keys_quiet = false;  // no key can reach the run: standard input is not a terminal
   Out out;
   Diag diag;
 
@@ -43,4 +46,5 @@ struct Run {
   TryState ts;      // everything a try writes
   Counters run;     // the driver's counters
   Rates rates;      // of the search just ended
+  std::unique_ptr<TryAhead> ahead;  // tries run ahead; only when the run may (prepare_ahead)
 };

@@ -273,6 +273,12 @@ bool close_one(FILE*& f, const char* name, int stream_err) {
 }  // namespace
 
 bool Out::close_all() {
+  if (helper) throw HelperStopped{};
+  if (end_helpers != nullptr) {
+    void (*end)(void*) = end_helpers;
+    end_helpers = nullptr;
+    end(helpers);
+  }
   status.end();
   bool ok = true;
   for (size_t k = 0; k < kStreams; ++k) end_line(*this, k);

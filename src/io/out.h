@@ -47,6 +47,9 @@ inline constexpr auto kOutFiles = std::to_array<OutFile>({
 // instead of writing into the same files. Not an output: it stays after the run.
 inline constexpr const char* kLockFile = "kvt5151.lock";
 
+// Thrown where a helper's output is closed (see Out::helper).
+struct HelperStopped {};
+
 // The output of one run. Until start-up has been validated, the console and the main report
 // are held in memory (hold() / release()), so a refused input leaves earlier reports untouched.
 // Every write error is kept with the system's reason (errno) of its stream.
@@ -119,4 +122,14 @@ struct Out {
     bool newline = false;
   };
   std::array<Tail, kStreams> tails{};
+
+  // Work done for the run on another thread (a try run ahead) must end before the process
+  // does, and every way out of a run closes its output first: close_all() calls this, once,
+  // before it closes anything. Set by the code that starts such work, cleared when it ends.
+  void (*end_helpers)(void*) = nullptr;
+  void* helpers = nullptr;
+  // The output of such a helper: nothing is open, so every line is dropped, and the ways out of
+  // a run (a signal seen at a block, fatal()) throw HelperStopped on its thread instead of
+  // ending the process, which is the run's own thread's business.
+  bool helper = false;
 };

@@ -101,6 +101,8 @@ void read_holder(int fd, long& pid, std::string& host) {
 
 }  // namespace
 
+bool input_is_terminal() { return isatty(STDIN_FILENO) != 0; }
+
 Services real_services() { return {real_key_waiting, real_read_key, real_clock_ms, real_calendar}; }
 
 void terminal_begin() {

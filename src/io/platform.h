@@ -32,6 +32,8 @@ void terminal_end();
 // otherwise take their number and receive what is meant for them. False when standard output
 // is closed (it gets /dev/null too, and the caller refuses to run).
 bool standard_streams_open();
+// Whether standard input is a terminal: only then can a key reach the run (see real_services).
+bool input_is_terminal();
 // Threads a run uses unless told otherwise: the cores this process may run on, at most 2 (a
 // second thread is all the run can keep busy).
 int default_threads();
@@ -57,7 +59,9 @@ FolderLock lock_folder(const char* name);
 // report reached the file-size limit); the run checks it once per block and closes in order.
 inline volatile sig_atomic_t interrupted = 0;
 // Closes the reports, each with its last line ended, restores the terminal and exits with
-// 128 + signal; a report cut by the file-size limit is named and the exit status is 1.
+// 128 + signal; a report cut by the file-size limit is named and the exit status is 1. On the
+// output of a helper thread it throws HelperStopped instead (see Out::helper): the run's own
+// thread sees the same flag at its next block and ends the run.
 [[noreturn]] void handle_interrupt(Out& out);
 inline void check_interrupt(Out& out) {
   if (interrupted != 0) handle_interrupt(out);

@@ -1,0 +1,284 @@
+// Tries run ahead on a second thread: a search gives the same tries, the same output and the
+// same state with them as without, whether the guess of each try ahead holds or not.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+#include "app/speculate.h"
+#include "core_support.h"
+#include "decoder/decoder.h"
+#include "e2e.h"
+#include "search/after_try.h"
+#include "search/try_result.h"
+#include "search/try_start.h"
+
+namespace {
+
+using std::size_t;
+
+// What a try leaves for the rest of the run. The window's rows are not here: the next try
+// start clears them and nothing else reads them (md2mark only for the dump, which runs no try
+// ahead).
+struct After {
+  TryEnd end;
+  Stats stats;
+  Gens gens;
+  int32_t md2cnt, prtcnt, kbpoll, newrow;
+};
+
+bool operator==(const After& a, const After& b) {
+  static_assert(std::has_unique_object_representations_v<Stats>);
+  return a.end == b.end && std::memcmp(&a.stats, &b.stats, sizeof a.stats) == 0 &&
+         a.gens.noise.lo == b.gens.noise.lo && a.gens.noise.hi == b.gens.noise.hi &&
+         a.gens.aux.lo == b.gens.aux.lo && a.gens.aux.hi == b.gens.aux.hi &&
+         a.gens.kst1 == b.gens.kst1 && a.md2cnt == b.md2cnt && a.prtcnt == b.prtcnt &&
+         a.kbpoll == b.kbpoll && a.newrow == b.newrow;
+}
+
+struct Searched {
+  std::vector<std::unique_ptr<After>> tries;
+  Out::Capture text;
+  std::array<int32_t, lim::kKdp> kdp{};
+  int32_t sst = 0, inm = 0, dpend = 0;
+  int64_t taken = 0, dropped = 0;
+};
+
+struct Case {
+  const char* name;
+  Guess guess;
+  int itert, nan, blocks;
+  int32_t start, errlim;
+};
+
+// A first search over the kind-5 entries of the last two iterations, driven as the driver drives
+// it (try, result, search step), with tries ahead when `ahead`.
+std::unique_ptr<Searched> search(const Case& c, bool ahead) {
+  const auto w = test::make();
+  Run& r = *w;
+  core::configure(r, Loop::fast, c.itert, c.nan, c.blocks);
+  Params& par = r.par;
+  par.vardist = 1;
+  par.shirdiap = 2;
+  par.errlim = c.errlim;
+  r.tab.nstep = 2;
+  int32_t first = lim::kKdpPos;
+  for (int W = c.itert - 2; W < c.itert; ++W)
+    for (int i = 0; i < lim::kNk; ++i) {
+      const auto e = size_t(dec::kind5_entry(par, W, i));
+      r.tab.kdpsw[e] = 1;
+      r.tab.kdpit[e] = W + 1;
+      r.tab.kdp[e] = c.start;  // 4 - start check branches
+      first = std::min(first, int32_t(e) - 1);
+    }
+  Search& srch = r.srch;
+  srch.inm = srch.nmark = first;
+  srch.sst = 6680000;
+  srch.dpend = -3;
+  r.tab.kdpsw[size_t(first + 1)] = 3;
+  if (ahead) {
+    r.threads = 2;
+    prepare_ahead(r);
+    EXPECT_TRUE(r.ahead);
+    if (r.ahead) r.ahead->guess = c.guess;
+  }
+
+  auto res = std::make_unique<Searched>();
+  {
+    test::Capture cap(r.out);
+    for (int t = 0; t < 60; ++t) {
+      const TryEnd end = one_try(r);
+      res->tries.push_back(std::make_unique<After>(After{end, r.ts.stats, r.ts.gens, r.ts.md2cnt,
+                                                         r.ts.prtcnt, r.ts.kbpoll,
+                                                         r.ts.win->newrow}));
+      if (end != TryEnd::done) break;
+      try_result(par, r.now.itert, r.ts.stats, r.tab, srch, r.out);
+      if (search_after_try(par, r.now, r.ts.stats, 0, r.tab, r.code, srch, r.sec, r.out) !=
+          AfterTry::another)
+        break;
+    }
+    drop_ahead(r);
+    res->text = cap.finish();
+  }
+  res->kdp = r.tab.kdp;
+  res->sst = srch.sst;
+  res->inm = srch.inm;
+  res->dpend = srch.dpend;
+  if (r.ahead) {
+    res->taken = r.ahead->taken;
+    res->dropped = r.ahead->dropped;
+  }
+  return res;
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class TriesAhead : public ::testing::TestWithParam<Case> {};
+
+// The guess that a probe fails holds for most tries and fails after every improvement; the
+// opposite guess fails nearly always. Both must leave every try as one thread leaves it.
+TEST_P(TriesAhead, SameSearchWithHitsAndMisses) {
+  const Case& c = GetParam();
+  const auto alone = search(c, false);
+  const auto ahead = search(c, true);
+  ASSERT_EQ(ahead->tries.size(), alone->tries.size());
+  for (size_t t = 0; t < alone->tries.size(); ++t)
+    EXPECT_TRUE(*ahead->tries[t] == *alone->tries[t]) << "try " << t;
+  EXPECT_EQ(ahead->text.con, alone->text.con);
+  EXPECT_EQ(ahead->text.rep, alone->text.rep);
+  EXPECT_EQ(ahead->kdp, alone->kdp);
+  EXPECT_EQ(ahead->sst, alone->sst);
+  EXPECT_EQ(ahead->inm, alone->inm);
+  EXPECT_EQ(ahead->dpend, alone->dpend);
+  EXPECT_GT(ahead->taken, 0);
+  if (c.errlim < 100000) {
+    ASSERT_EQ(alone->tries.size(), 2u);
+    EXPECT_EQ(alone->tries.back()->end, TryEnd::errlimit);
+    return;
+  }
+  // The search is long enough and its tries differ: hits and misses interleave.
+  EXPECT_GE(alone->tries.size(), 20u);
+  EXPECT_GT(ahead->dropped, 0);
+  EXPECT_NE(alone->tries.front()->stats.mc4, alone->tries.back()->stats.mc4);
+}
+
+const Case kCases[] = {
+    {"fails", Guess::no_better, 4, 420, 600, 2, 100000000},
+    {"improves", Guess::better, 4, 420, 600, 2, 100000000},
+    {"fails_five_iterations", Guess::no_better, 5, 450, 400, 2, 100000000},
+    // The second try ends at the error limit; it is taken from ahead as it ended.
+    {"error_limit", Guess::no_better, 4, 420, 600, 1, 640},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TriesAhead, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& i) { return i.param.name; });
+
+// A search world with a try ahead started: the first try's start has been made.
+std::unique_ptr<test::World> started_ahead() {
+  auto w = test::make();
+  Run& r = *w;
+  core::configure(r, Loop::fast, 4, 420, 20000);
+  r.srch.dpend = -3;
+  r.threads = 2;
+  prepare_ahead(r);
+  r.out.capture_begin();
+  try_start(r.par, r.now, r.code, r.srch, r.sec, r.tab, r.wide, r.ts, r.sys, r.out, r.loop);
+  start_ahead(r, true);
+  return w;
+}
+
+// Every way out of the process closes the run's output first; that waits for the try ahead.
+TEST(TriesAheadEnd, ClosingTheOutputJoinsTheTryAhead) {
+  const auto w = started_ahead();
+  ASSERT_TRUE(w->ahead && w->ahead->running);
+  w->out.close_all();
+  EXPECT_FALSE(w->ahead->running);
+  EXPECT_EQ(w->out.end_helpers, nullptr);
+}
+
+// A signal seen by the try ahead unwinds its thread only: the run's own thread ends the run.
+TEST(TriesAheadEnd, SignalOnTheThreadAheadStopsOnlyIt) {
+  plat::interrupted = SIGTERM;
+  const auto w = started_ahead();
+  ASSERT_TRUE(w->ahead && w->ahead->running);
+  const bool claimed = claim_ahead(*w);
+  plat::interrupted = 0;
+  EXPECT_FALSE(claimed);
+  EXPECT_TRUE(w->ahead->stopped);
+  EXPECT_FALSE(w->ahead->usable);
+  // No try runs ahead after that: the state it left is spoiled.
+  start_ahead(*w, true);
+  EXPECT_FALSE(w->ahead->running);
+}
+
+// The bundled first search with long tries, stopped by SIGTERM while tries run ahead: the run
+// ends as it does with one thread, its reports closed with whole lines.
+TEST(TriesAheadRun, SignalWhileTriesRunAhead) {
+  namespace fs = std::filesystem;
+  e2e::TempDir d;
+  for (const auto& e : fs::directory_iterator(fs::path(KVT_EXAMPLES) / "first-search"))
+    fs::copy_file(e.path(), d / e.path().filename().string());
+  std::string par = d.read("KVT5151d.c");
+  const size_t at = par.find("ndkdd=2000\n");
+  ASSERT_NE(at, std::string::npos);
+  par.replace(at, 10, "ndkdd=1000000");
+  d.write("KVT5151d.c", par);
+  // The signal comes in the second pass, once graft.c has the line of the first.
+  const std::string cmd = "cd '" + d.path.string() + "' && (timeout 120 '" KVT_BINARY
+                          "' --threads 2 </dev/null >console.txt 2>stderr.txt & pid=$!; "
+                          "for i in $(seq 1200); do [ -s graft.c ] && break; sleep 0.05; done; "
+                          "kill -TERM $pid; wait $pid)";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_EQ(WEXITSTATUS(rc), 143) << d.read("stderr.txt");
+  EXPECT_NE(d.read("stderr.txt").find("kvt5151: stopped by signal 15;"), std::string::npos);
+  for (const char* f : {"console.txt", "KVT5151t.c"}) {
+    const std::string text = d.read(f);
+    EXPECT_TRUE(!text.empty() && text.back() == '\n') << f;
+  }
+  EXPECT_NE(d.read("KVT5151t.c").find("begin work"), std::string::npos);
+}
+
+// Tries ahead only where they write nothing and wait for no key.
+TEST(TriesAheadWhen, OnlyQuietRuns) {
+  Params quiet;
+  quiet.wcp = 1;
+  quiet.dindp = 1;
+  struct Row {
+    const char* what;
+    void (*change)(Params&);
+    int threads;
+    Loop loop;
+    bool keys_quiet, want;
+  };
+  const Row rows[] = {
+      {"quiet", [](Params&) {}, 2, Loop::fast, false, true},
+      {"one thread", [](Params&) {}, 1, Loop::fast, true, false},
+      {"reference loop", [](Params&) {}, 2, Loop::reference, true, false},
+      {"error lines", [](Params& p) { p.wcp = 0; }, 2, Loop::fast, true, false},
+      {"trace", [](Params& p) { p.sprt = 2; }, 2, Loop::fast, true, false},
+      {"dump", [](Params& p) { p.mbmod = 2; }, 2, Loop::fast, true, false},
+      {"decoder polls a terminal", [](Params& p) { p.dindp = 0; }, 2, Loop::fast, false, false},
+      {"decoder polls no terminal", [](Params& p) { p.dindp = 0; }, 2, Loop::fast, true, true},
+  };
+  for (const Row& row : rows) {
+    Params p = quiet;
+    row.change(p);
+    EXPECT_EQ(may_run_ahead(p, row.threads, row.loop, row.keys_quiet), row.want) << row.what;
+  }
+}
+
+// The bundled first search, byte for byte the same with one thread and with two; clock values
+// aside (the seconds of results.csv are process time, which two threads spend faster).
+TEST(TriesAheadRun, ExampleFirstSearchSameWithOneAndTwoThreads) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> got[2];
+  for (int threads = 1; threads <= 2; ++threads) {
+    e2e::TempDir d;
+    for (const auto& e : fs::directory_iterator(fs::path(KVT_EXAMPLES) / "first-search"))
+      fs::copy_file(e.path(), d / e.path().filename().string());
+    const e2e::Result r = e2e::run(d, "--threads " + std::to_string(threads));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    for (const char* name : {"console.txt", "KVT5151t.c", "graft.c", "graftt.c", "Nkdpt.c"})
+      got[threads - 1][name] = e2e::mask_times(d.read(name));
+    std::istringstream csv(d.read("results.csv"));
+    std::string line, masked;
+    while (std::getline(csv, line)) {
+      std::vector<std::string> cells;
+      std::istringstream row(line);
+      for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+      if (cells.size() > 10) cells[10] = "<seconds>";
+      for (const std::string& cell : cells) masked += cell + ",";
+      masked += "\n";
+    }
+    got[threads - 1]["results.csv"] = masked;
+  }
+  for (const auto& [name, text] : got[0]) {
+    EXPECT_EQ(got[1][name], text) << name;
+    EXPECT_FALSE(text.empty()) << name;
+  }
+}
+
+}  // namespace
