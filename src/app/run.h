@@ -46,5 +46,5 @@ struct Run {
   TryState ts;      // everything a try writes
   Counters run;     // the driver's counters
   Rates rates;      // of the search just ended
-  std::unique_ptr<TryAhead> ahead;  // tries run ahead; only when the run may (prepare_ahead)
+  TryAheadPtr ahead;  // tries run ahead; only when the run may (prepare_ahead)
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <type_traits>
 
 #include "app/run.h"
@@ -73,9 +74,16 @@ bool may_run_ahead(const Params& par, int threads, Loop loop, bool keys_quiet) {
          (par.dindp >= 1 || keys_quiet);
 }
 
+void TryAheadFree::operator()(TryAhead* a) const {
+  a->~TryAhead();
+  plat::release_populated(a, sizeof(TryAhead));
+}
+
 void prepare_ahead(Run& r) {
   if (!may_run_ahead(r.par, r.threads, r.loop, r.keys_quiet)) return;
-  r.ahead = std::make_unique<TryAhead>();
+  void* mem = plat::populated_memory(sizeof(TryAhead));
+  if (mem == nullptr) return;  // the run goes on with one thread
+  r.ahead = TryAheadPtr(new (mem) TryAhead());
   TryAhead& a = *r.ahead;
   a.par = r.par;
   a.out.helper = true;

@@ -15,6 +15,7 @@
 // at the end of every search and, through Out::end_helpers, on every way out of the process.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <thread>
 
 #include "code/code_desc.h"
@@ -33,6 +34,14 @@ enum class Guess {
   no_better,  // its sum equals the best sum: the probe fails
   better,     // its sum is one below the best sum
 };
+
+// Its state is as large as a run's search state (copies of the code and the table, a try
+// state): its pages are mapped in one go, like the run's (see main).
+struct TryAhead;
+struct TryAheadFree {
+  void operator()(TryAhead* a) const;
+};
+using TryAheadPtr = std::unique_ptr<TryAhead, TryAheadFree>;
 
 struct TryAhead {
   Guess guess = Guess::no_better;
