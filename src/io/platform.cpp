@@ -126,14 +126,33 @@ void terminal_begin() {
 
 void terminal_end() { restore_tty(); }
 
+// The leak checker looks for live pointers on the heap, not in private mappings: under the
+// sanitizers the heap serves, so that what such memory points to is not reported as lost.
+#if defined(__SANITIZE_ADDRESS__)
+#define KVT_HEAP_ONLY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVT_HEAP_ONLY 1
+#endif
+#endif
+
 void* populated_memory(std::size_t bytes) {
+#ifdef KVT_HEAP_ONLY
+  return std::calloc(1, bytes);
+#else
   void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
                  -1, 0);
   return p == MAP_FAILED ? nullptr : p;
+#endif
 }
 
 void release_populated(void* p, std::size_t bytes) {
+#ifdef KVT_HEAP_ONLY
+  (void)bytes;
+  std::free(p);
+#else
   if (p != nullptr) munmap(p, bytes);
+#endif
 }
 
 int default_threads() {
