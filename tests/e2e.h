@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -86,5 +88,25 @@ inline std::string lines_with(const std::string& text, const std::string& needle
     if (line.find(needle) != std::string::npos) out += line + "\n";
   return out;
 }
+
+// The folder of `d` made unwritable for the while this lives. Root writes into folders without
+// write permission; an immutable folder stops it too. `ok` is false when root cannot make it
+// immutable: the test is then skipped.
+struct ReadOnlyFolder {
+  std::string folder;
+  bool root = geteuid() == 0;
+  bool ok = true;
+  explicit ReadOnlyFolder(const TempDir& d) : folder(d.path.string()) {
+    if (root) ok = std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) == 0;
+    else fs::permissions(d.path, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  // Writable again (for root; TempDir restores the permissions).
+  void release() {
+    if (!root || !ok) return;
+    ok = false;
+    if (std::system(("chattr -i '" + folder + "'").c_str()) != 0) ADD_FAILURE() << "chattr -i";
+  }
+  ~ReadOnlyFolder() { release(); }
+};
 
 }  // namespace e2e

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/speculate.h"
+#include "app/try_ahead.h"
 #include "core_support.h"
 #include "decoder/decoder.h"
 #include "e2e.h"
@@ -205,8 +205,10 @@ TEST(TriesAheadRun, SignalWhileTriesRunAhead) {
   ASSERT_NE(at, std::string::npos);
   par.replace(at, 10, "ndkdd=1000000");
   d.write("KVT5151d.c", par);
-  // The signal comes in the second pass, once graft.c has the line of the first.
-  const std::string cmd = "cd '" + d.path.string() + "' && (timeout 120 '" KVT_BINARY
+  // The signal comes in the second pass, once graft.c has the line of the first. timeout passes
+  // it on to the run alone (--foreground): sent to the whole group as well, a second SIGTERM
+  // would end the run at once while it closes, as it should.
+  const std::string cmd = "cd '" + d.path.string() + "' && (timeout --foreground 120 '" KVT_BINARY
                           "' --threads 2 </dev/null >console.txt 2>stderr.txt & pid=$!; "
                           "for i in $(seq 1200); do [ -s graft.c ] && break; sleep 0.05; done; "
                           "kill -TERM $pid; wait $pid)";

@@ -169,13 +169,9 @@ TEST(Check, PlacesTheRunCannotWrite) {
   e2e::TempDir d;
   d.write("KVT5151d.c", fx::param_file());
   d.write("KVT5151pd.c", fx::control_file());
-  // Root writes into folders without write permission; an immutable folder stops it too.
-  const std::string folder = d.path.string();
-  const bool root = geteuid() == 0;
-  if (root && std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0)
-    GTEST_SKIP() << "root, and the folder cannot be made immutable";
-  if (!root)
-    std::filesystem::permissions(d.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  e2e::ReadOnlyFolder ro(d);
+  if (!ro.ok) GTEST_SKIP() << "root, and the folder cannot be made immutable";
+  const std::string& folder = ro.folder;
   // Standard output and error go through a pipe: the folder takes no file.
   std::string cmd = "cd '" + folder + "' && '" KVT_BINARY "' --check </dev/null 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
@@ -184,7 +180,7 @@ TEST(Check, PlacesTheRunCannotWrite) {
   const int rc = pclose(p);
   cmd = "cd '" + folder + "' && '" KVT_BINARY "' </dev/null >/dev/null 2>&1";
   const int run_rc = std::system(cmd.c_str());
-  if (root && std::system(("chattr -i '" + folder + "'").c_str()) != 0) ADD_FAILURE() << "chattr -i";
+  ro.release();
   EXPECT_EQ(WEXITSTATUS(rc), 1) << text;
   EXPECT_NE(text.find(folder + ": the folder cannot be written ("), std::string::npos) << text;
   EXPECT_NE(text.find("the run would be refused"), std::string::npos) << text;

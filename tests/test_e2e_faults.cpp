@@ -91,16 +91,12 @@ TEST(Faults, OutputThatCannotBeCreatedKeepsEarlierReports) {
 TEST(Faults, ReadOnlyFolder) {
   e2e::TempDir d;
   inputs(d);
-  // Root writes into folders without write permission; an immutable folder stops it too.
-  const std::string folder = d.path.string();
-  const bool root = geteuid() == 0;
-  if (root && std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0)
-    GTEST_SKIP() << "root, and the folder cannot be made immutable";
-  if (!root)
-    std::filesystem::permissions(d.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  e2e::ReadOnlyFolder ro(d);
+  if (!ro.ok) GTEST_SKIP() << "root, and the folder cannot be made immutable";
+  const std::string& folder = ro.folder;
   std::string cmd = "cd '" + folder + "' && '" KVT_BINARY "' </dev/null >/dev/null 2>'" + folder + "-err.txt'";
   int rc = std::system(cmd.c_str());
-  if (root && std::system(("chattr -i '" + folder + "'").c_str()) != 0) ADD_FAILURE() << "chattr -i";
+  ro.release();
   // Standard error beside the folder, which takes no file.
   const std::string err = e2e::slurp(folder + "-err.txt");
   std::filesystem::remove(folder + "-err.txt");

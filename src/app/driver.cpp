@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/speculate.h"
 #include "app/startup.h"
+#include "app/try_ahead.h"
 #include "code/code_desc.h"
 #include "code/table.h"
 #include "code/window.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/speculate.h"
+#include "app/try_ahead.h"
 #include "code/code_desc.h"
 #include "code/table.h"
 #include "code/wide.h"

@@ -8,8 +8,6 @@
 // The calls' erased and rejected bits come in bitmaps (rng::next_unit); a block without a
 // rejection among the 16 calls it reads takes 36 calls and its byte is a gather of 8 bits. A
 // rejection moves the draw and every later one of the block up by one call.
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -19,6 +17,7 @@
 #include <thread>
 
 #include "decoder/fast_internal.h"
+#include "io/platform.h"
 
 namespace fast {
 namespace {
@@ -170,8 +169,8 @@ std::size_t bytes_for(int32_t blocks) {
 void reserve(Kept& k, int32_t blocks) {
   if (blocks <= k.room && k.bytes != nullptr) return;
   const std::size_t size = bytes_for(blocks);
-  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (p == MAP_FAILED) throw std::bad_alloc();
+  void* p = plat::populated_memory(size);
+  if (p == nullptr) throw std::bad_alloc();
   auto* bytes = static_cast<uint8_t*>(p);
   auto* calls_at = reinterpret_cast<uint64_t*>(bytes + (std::size_t(blocks) + 63) / 64 * 64);
   if (k.bytes != nullptr) {
@@ -179,7 +178,7 @@ void reserve(Kept& k, int32_t blocks) {
       std::memcpy(bytes, k.bytes, std::size_t(k.n));
       std::memcpy(calls_at, k.calls_at, (std::size_t(k.n / kCheckEvery) + 1) * sizeof(uint64_t));
     }
-    munmap(k.bytes, k.mapped);
+    plat::release_populated(k.bytes, k.mapped);
   }
   k.bytes = bytes;
   k.calls_at = calls_at;
@@ -200,7 +199,7 @@ Kept::Kept() = default;
 
 Kept::~Kept() {
   join(*this);
-  if (bytes != nullptr) munmap(bytes, mapped);
+  plat::release_populated(bytes, mapped);
 }
 
 void limit_kept_draws(Tables& t, int32_t blocks) {

@@ -28,10 +28,18 @@ int stdin_tty = -1;
 bool tty_changed = false;
 struct termios saved_tty;
 
+}  // namespace
+
+bool input_is_terminal() {
+  if (stdin_tty < 0) stdin_tty = isatty(STDIN_FILENO) ? 1 : 0;
+  return stdin_tty == 1;
+}
+
+namespace {
+
 bool real_key_waiting() {
   // Only a terminal delivers keys: piped or redirected input never stops a run.
-  if (stdin_tty < 0) stdin_tty = isatty(STDIN_FILENO) ? 1 : 0;
-  if (stdin_ended || stdin_tty == 0) return false;
+  if (stdin_ended || !input_is_terminal()) return false;
   struct pollfd p = {STDIN_FILENO, POLLIN, 0};
   if (poll(&p, 1, 0) <= 0) return false;
   if ((p.revents & POLLIN) == 0) {
@@ -101,12 +109,10 @@ void read_holder(int fd, long& pid, std::string& host) {
 
 }  // namespace
 
-bool input_is_terminal() { return isatty(STDIN_FILENO) != 0; }
-
 Services real_services() { return {real_key_waiting, real_read_key, real_clock_ms, real_calendar}; }
 
 void terminal_begin() {
-  if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved_tty) == 0) {
+  if (input_is_terminal() && tcgetattr(STDIN_FILENO, &saved_tty) == 0) {
     struct termios raw = saved_tty;
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw.c_cc[VMIN] = 1;

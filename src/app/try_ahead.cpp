@@ -1,4 +1,4 @@
-#include "app/speculate.h"
+#include "app/try_ahead.h"
 
 #include <cstdint>
 #include <cstring>
