@@ -194,18 +194,18 @@ void resolve(Pages& pg, int W, int32_t x, int i) {
   const uint32_t s = R.st[size_t(x)];
   R.st[size_t(x)] = (s ^ 0x11u << i) & ~(15u << (kAlone + 4 * i));
   ++R.resolved[size_t(W)][size_t(i)][s >> (4 + i) & 1];
-  const size_t base = groups_of(W, i, P.n_formed);
+  const size_t base = groups_of(W, i, P.n_lanes);
   // Checks left with one erasure are rare next to the others: note them, then mark them. The
   // lanes are changed one at a time, as 16-bit words: the count never falls below zero, so
-  // nothing borrows from the tap numbers.
+  // nothing borrows from the tap numbers. Checks formed and checks ahead are one list.
   typedef uint16_t __attribute__((may_alias)) Lane;
-  Lane* lane = reinterpret_cast<Lane*>(R.sy.data());
+  Lane* const formed = reinterpret_cast<Lane*>(R.chk.data()) + 4 * kFormedAt;
   Lane* alone_at[kPerStep];  // left uninitialised: only the first n_alone are read
   uint32_t n_alone = 0;
   // The stores to the lanes may alias anything as far as the compiler knows: the plan's fields
   // are read before them.
-  Lane* const lx = lane + 4 * std::ptrdiff_t{x};
-  for (const LaneTap *g = &P.formed[base], *end = g + P.n_formed; g != end; ++g) {
+  Lane* const lx = formed + 4 * std::ptrdiff_t{x};
+  for (const LaneTap *g = &P.lanes[base], *end = g + P.n_lanes; g != end; ++g) {
     Lane* const at = lx + g->at;
     const auto v = uint16_t((*at - g->sub) ^ g->ids);
     *at = v;
@@ -215,14 +215,8 @@ void resolve(Pages& pg, int W, int32_t x, int i) {
   const Here h = here(pg);
   for (uint32_t k = 0; k < n_alone; ++k) {
     // The lane is read back as it was stored: a load of the whole row would wait for the store.
-    const std::ptrdiff_t at = alone_at[k] - lane;
+    const std::ptrdiff_t at = alone_at[k] - formed;
     mark_lane(pg, int32_t(at >> 2), int(at & 3), size_t(*alone_at[k] >> kIdShift & 63), W + 1, h);
-  }
-  const uint32_t fut_mask = P.fut_mask;
-  const size_t ahead = groups_of(W, i, P.n_ahead);
-  for (size_t k = ahead; k < ahead + P.n_ahead; ++k) {
-    uint64_t& y = R.fut[(uint32_t(R.cur_b) + uint32_t(P.ahead[k].off)) & fut_mask];
-    y = (y - P.ahead[k].add) ^ P.ahead[k].ids;
   }
 }
 
@@ -276,7 +270,7 @@ void settle(const Try& c, int32_t top, int w_done) {
     for (size_t i = 0; i < lim::kNk; ++i) v.err[i] += s >> i & 1;
     v.rc += pop4[s >> 4 & 15u];
     v.fl += pop4[(s ^ s >> 4) & 15u];
-    v.sw += count_sum(R.sy[r]);
+    v.sw += count_sum(sy(R, int32_t(r)));
     below[size_t(a) + 1] = v;
   }
   // The resolutions' changes. Every resolution restores the value sent, so the good decisions
@@ -329,7 +323,7 @@ dec::DumpRow fast_row(const Rows& R, const Window& win, int32_t k) {
   for (int c = 0; c < 4; ++c) {
     d.difreg[c] = int16_t(R.st[r] >> (4 + c) & 1);
     d.infrx[c] = int16_t(R.st[r] >> c & 1);
-    d.synd[c] = int16_t(R.sy[r] >> (16 * c) & 0xFF);
+    d.synd[c] = int16_t(sy(R, k) >> (16 * c) & 0xFF);
   }
   return d;
 }
@@ -382,7 +376,7 @@ void clear_window(Tables& t, Window& win, int32_t slidelen) {
   Rows& R = t.pages->rows;
   if (t.dirty_lo <= t.dirty_hi) {
     std::fill(R.st.begin() + t.dirty_lo, R.st.begin() + t.dirty_hi + 1, 0u);
-    std::fill(R.sy.begin() + t.dirty_lo, R.sy.begin() + t.dirty_hi + 1, uint64_t{0});
+    std::fill(&sy(R, t.dirty_lo), &sy(R, t.dirty_hi) + 1, uint64_t{0});
   }
   t.dirty_lo = lim::kWinRows;
   t.dirty_hi = -1;
@@ -424,7 +418,8 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   Feed feed(t, par.kst, now.nan, blocks);  // also when no block runs: noise_after(0) is the seed
   const Try c{pg, stats, par, code.codelen, ts, win, sys, out, par.wcp == 0};
   const int itert = P.itert;
-  const uint32_t fut_mask = P.fut_mask, due_mask = P.due_mask;
+  const uint32_t due_mask = P.due_mask;
+  const int32_t maxd = P.maxd;
   const int32_t dmax = P.dmax;
 
   const int32_t slide = now.slidelen;
@@ -489,7 +484,9 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     gens.aux = rng::after_steps(aux0, uint64_t(sent) * lim::kNk * rng::kAuxSteps);
     t.dirty_lo = std::min(t.dirty_lo, shifted ? 0 : low);
     t.dirty_hi = std::max(t.dirty_hi, shifted ? lim::kLastRow : slide);
-    std::fill_n(R.fut.begin(), fut_mask + 1, uint64_t{0});
+    // The checks collected ahead: below the next row, and the next row itself when it was not
+    // formed.
+    std::fill(&ahead(R, nr - maxd), &ahead(R, nr) + 1, uint64_t{0});
     std::fill_n(R.due.begin(), due_mask + 1, std::array<uint64_t, 2>{});
   };
 
@@ -509,17 +506,17 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     const uint32_t info = e & 15u, chk = e >> 4;
     stats.mc4[0] += lim::kNk;
     stats.mc4[2] += pop4[chk];
-    const uint32_t slot = uint32_t(b) & fut_mask;
     // Counts add without carrying into the tap numbers, which combine by XOR.
-    const uint64_t y = (R.fut[slot] + P.now_add[info] + P.chk_add[chk]) ^ P.now_ids[info] ^ P.chk_flag[chk];
-    R.fut[slot] = 0;
+    uint64_t& collected = ahead(R, nr);
+    const uint64_t y = (collected + P.now_add[info] + P.chk_add[chk]) ^ P.now_ids[info] ^ P.chk_flag[chk];
+    collected = 0;
     for (uint32_t k = 0; k < P.sends_n[info]; ++k) {
-      uint64_t& f = R.fut[(uint32_t(b) + uint32_t(P.sends[info][k].off)) & fut_mask];
+      uint64_t& f = ahead(R, nr - P.sends[info][k].off);
       f = (f + P.sends[info][k].add) ^ P.sends[info][k].ids;
     }
     const uint32_t s = (R.st[size_t(nr)] & 0xF0u) | info;  // the register stays as the row left it
     R.st[size_t(nr)] = s;
-    R.sy[size_t(nr)] = y;
+    sy(R, nr) = y;
     ++R.formed_by_state[s];
     fresh.sw += count_sum(y);
     mark_alone(pg, nr, y, alone_lanes(y, kLaneHigh), 0, Here{b, nr, dmax, due_mask});
@@ -544,8 +541,12 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
       const auto n = size_t(lim::kMaxSlide - slide + 1);
       const auto to = size_t(slide + 1);
       std::memmove(&R.st[to], &R.st[0], n * sizeof R.st[0]);
-      std::memmove(&R.sy[to], &R.sy[0], n * sizeof R.sy[0]);
+      std::memmove(&sy(R, int32_t(to)), &sy(R, 0), n * sizeof(uint64_t));
       std::memmove(&win.md2mark[to], &win.md2mark[0], n * sizeof win.md2mark[0]);
+      // The checks collected ahead, rows -maxd..-1, go along to the rows their blocks will take
+      // now; the rows they leave are below the new newest row and must read as nothing yet.
+      std::memmove(&ahead(R, slide + 1 - maxd), &ahead(R, -maxd), size_t(maxd) * sizeof(uint64_t));
+      std::fill(&ahead(R, -maxd), &ahead(R, std::min(0, slide + 1 - maxd)), uint64_t{0});
       nr = slide;
       shifted = true;
     }

@@ -75,9 +75,7 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
         maxd = std::max(maxd, d);
       }
     }
-  uint32_t ring = 1;
-  while (ring <= uint32_t(maxd)) ring <<= 1;
-  P.fut_mask = ring - 1;
+  P.maxd = maxd;
 
   std::array<uint64_t, lim::kNk> add0{}, ids0{};
   for (size_t i = 0; i < lim::kNk; ++i) {
@@ -136,11 +134,11 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
   while (sring <= uint32_t(dmax)) sring <<= 1;
   P.due_mask = sring - 1;
 
-  // Every (W, i) gets the same number of groups of each kind, padded with groups that change
+  // Every (W, i) gets the same number of lanes and of places, padded with entries that change
   // nothing, so the loops over them run a fixed number of times and their ends are predicted.
-  // The most of each kind is known beforehand: a longer decp forms more of a branch's checks, so
-  // the most formed lanes come with the longest decp and the most groups ahead with the
-  // shortest, and a (W, i) has no more places of first passes than formed groups.
+  // The lanes of (W, i) are those of every tap of branch i whatever decp[W] is (formed or not),
+  // and a (W, i) has no more places of first passes than formed groups, which are most with the
+  // longest decp.
   struct Groups {
     std::array<Group, kPerStep> formed, ahead;
     std::array<Taken, kPerStep> taken;
@@ -162,20 +160,20 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
     }
     g.l = group(t, n, [dw](const Tap& a) { return a.d > dw ? a.d - dw : -1; }, g.ahead.data());
   };
+  const auto lanes_of = [](const Group* gs, uint32_t n) {
+    uint32_t lanes = 0;
+    for (uint32_t k = 0; k < n; ++k)
+      for (int j = 0; j < lim::kNr; ++j) lanes += (gs[k].add >> (16 * j) & 0xFF) != 0;
+    return lanes;
+  };
   Groups g;
-  P.n_formed = P.n_ahead = P.n_taken = 0;
+  P.n_lanes = P.n_taken = 0;
   if (itert > 0) {
-    // The pass order runs from the shortest decp to the longest.
-    const int shortest = w_at[0], longest = w_at[size_t(itert - 1)];
+    const int longest = w_at[size_t(itert - 1)];  // the pass order runs from the shortest decp
     for (int i = 0; i < lim::kNk; ++i) {
       build(longest, i, g);
-      uint32_t lanes = 0;
-      for (uint32_t k = 0; k < g.f; ++k)
-        for (int j = 0; j < lim::kNr; ++j) lanes += (g.formed[k].add >> (16 * j) & 0xFF) != 0;
-      P.n_formed = std::max(P.n_formed, lanes);
+      P.n_lanes = std::max(P.n_lanes, lanes_of(g.formed.data(), g.f) + lanes_of(g.ahead.data(), g.l));
       P.n_taken = std::max(P.n_taken, g.f);
-      build(shortest, i, g);
-      P.n_ahead = std::max(P.n_ahead, g.l);
     }
   }
   for (int W = 0; W < itert; ++W) {
@@ -188,19 +186,23 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
   for (int W = 0; W < itert; ++W)
     for (int i = 0; i < lim::kNk; ++i) {
       build(W, i, g);
-      LaneTap* formed = &P.formed[groups_of(W, i, P.n_formed)];
+      const int32_t dw = delay[size_t(W)];
+      LaneTap* lanes = &P.lanes[groups_of(W, i, P.n_lanes)];
       Taken* taken = &P.taken[groups_of(W, i, P.n_taken)];
-      Group* ahead = &P.ahead[groups_of(W, i, P.n_ahead)];
       uint32_t f = 0;
-      for (uint32_t k = 0; k < g.f; ++k)
+      // Formed check row x - d is lane 4 (x - d) + j of the formed checks; the row ahead with
+      // that number lies kWinRows rows before it.
+      const auto put = [&](const Group& h, int32_t d, int32_t rows_back, uint16_t one) {
         for (int j = 0; j < lim::kNr; ++j) {
-          const Group& h = g.formed[k];
           const auto sub = uint16_t(h.add >> (16 * j) & 0xFF);
-          if (sub != 0) formed[f++] = {j - 4 * h.off, sub, uint16_t(h.ids >> (16 * j) & 0xFF00), 1, 0};
+          if (sub != 0)
+            lanes[f++] = {j - 4 * (d + rows_back), sub, uint16_t(h.ids >> (16 * j) & 0xFF00), one, 0};
         }
-      for (; f < P.n_formed; ++f) formed[f] = {0, 0, 0, 0xFFFF, 0};
+      };
+      for (uint32_t k = 0; k < g.f; ++k) put(g.formed[k], g.formed[k].off, 0, 1);
+      for (uint32_t k = 0; k < g.l; ++k) put(g.ahead[k], g.ahead[k].off + dw, lim::kWinRows, 0xFFFF);
+      for (; f < P.n_lanes; ++f) lanes[f] = {0, 0, 0, 0xFFFF, 0};
       for (uint32_t k = 0; k < P.n_taken; ++k) taken[k] = k < g.m ? g.taken[k] : Taken{};
-      for (uint32_t k = 0; k < P.n_ahead; ++k) ahead[k] = k < g.l ? g.ahead[k] : Group{1, 0, 0, 0, 0};
     }
 }
 

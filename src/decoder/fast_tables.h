@@ -65,10 +65,12 @@ struct Group {
   uint64_t add, ids, lanes;
 };
 
-// One check lane of a formed check row that a resolution at (W, i) changes: the lane's place
-// counted from lane 0 of the decoding row (4 row + branch), the count to take away and the tap
-// numbers to XOR in (at bits 8..13 of the lane). `one` is 1, or 0xFFFF for the padding entries,
-// which change nothing and whose lane never counts as alone.
+// One check lane that a resolution at (W, i) changes: the lane's place in Rows::chk counted from
+// lane 0 of the decoding row's formed checks (4 row + branch; checks not yet formed lie in the
+// rows collected ahead, kWinRows rows before the formed ones), the count to take away and the
+// tap numbers to XOR in (at bits 8..13 of the lane). `one` is 1 for a formed check, whose lane
+// is tested for a symbol left alone; 0xFFFF for a check not yet formed and for the padding
+// entries (which change nothing), whose lane never counts as alone.
 struct LaneTap {
   int32_t at;
   uint16_t sub, ids, one, unused;
@@ -91,12 +93,11 @@ struct Next {
 constexpr std::size_t kGroups = lim::kMaxItert * lim::kNk * kPerStep;
 
 struct Plan {
-  // Every (W, i) has n_formed, n_ahead and n_taken of them, padded with groups that change
-  // nothing, and those of (W, i) start at place (W nk + i) n: a short try touches few pages.
-  std::array<Group, kGroups> ahead;
-  std::array<LaneTap, kGroups> formed;  // by lane: one subtraction and one test each
+  // Every (W, i) has n_lanes and n_taken of them, padded with entries that change nothing, and
+  // those of (W, i) start at place (W nk + i) n: a short try touches few pages.
+  std::array<LaneTap, kGroups> lanes;  // formed checks and checks ahead alike
   std::array<Taken, kGroups> taken;
-  uint32_t n_formed, n_ahead, n_taken;
+  uint32_t n_lanes, n_taken;
   // Later checks that the erasures of a newest row join, by its erasure flags.
   std::array<std::array<Group, lim::kNk * kPerStep>, 16> sends;
   std::array<uint32_t, 16> sends_n;
@@ -105,7 +106,7 @@ struct Plan {
   // Tap number k of check branch j: its information branch and delay.
   std::array<std::array<uint8_t, kPerStep>, lim::kNr> tap_branch;
   std::array<std::array<int32_t, kPerStep>, lim::kNr> tap_delay;
-  uint32_t fut_mask;  // of the ring of checks ahead
+  int32_t maxd;       // the longest tap delay: checks are collected at most this far ahead
   uint32_t due_mask;  // of the ring of due iterations
 
   int32_t itert;
@@ -124,8 +125,11 @@ struct Plan {
 
 // ---- one try (fast_loop.cpp) ----
 
-constexpr int kFutRing = 1 << 17;
-static_assert(kFutRing > lim::kLastRow, "a tap delay that fits the window fits the ring");
+// Checks of blocks not yet received lie below the newest row, as far as the longest tap delay,
+// which the window bounds.
+constexpr std::ptrdiff_t kAheadRows = lim::kLastRow + 1;
+constexpr std::ptrdiff_t kAheadAt = kAheadRows;                  // chk index of ahead row 0
+constexpr std::ptrdiff_t kFormedAt = kAheadRows + lim::kWinRows;  // chk index of formed row 0
 constexpr int kDueRing = 1 << 17;
 static_assert(kDueRing > lim::kLastRow, "every pass of a row lies within the ring");
 
@@ -148,13 +152,16 @@ struct Rows {
   // st[r]: bit i erasure flag and bit 4 + i difference register of information symbol i;
   // bit 16 + 4i + j: symbol i is alone in a check of branch j (so it can be decided through it).
   std::array<uint32_t, lim::kWinRows> st;
-  // sy[r]: the row's four checks, lane j (bits 16j..16j+15) each: bits 0..7 the count of
+  // The check words, a 16-bit lane per check j (bits 16j..16j+15): bits 0..7 the count of
   // unresolved erasures, bits 8..13 the XOR of the tap numbers of its erased information
-  // symbols, bit 15 set when the check symbol itself is erased.
-  std::array<uint64_t, lim::kWinRows> sy;
-  // Check words of blocks not yet received (count and XOR only), by block number modulo the
-  // ring size, which exceeds every tap delay.
-  std::array<uint64_t, kFutRing> fut;
+  // symbols, bit 15 set when the check symbol itself is erased. Two parts of one array, so that
+  // a resolution reaches both through one list of lane places:
+  // - chk[kFormedAt + r]: the checks of window row r, formed when its block arrived (sy).
+  // - chk[kAheadAt + r] for r below the newest row: checks of blocks not yet received (count and
+  //   XOR only), in the rows these blocks will take; erasures add themselves to them as they
+  //   come, resolutions take themselves away, and forming the row starts from them. Zero
+  //   elsewhere. They move with the window.
+  std::array<uint64_t, kAheadRows + 2 * lim::kWinRows> chk;
   // Iterations due in a block, by block number modulo the ring size: bit W of word W / 64. A
   // row is due when a symbol of it has become alone in a check.
   std::array<std::array<uint64_t, 2>, kDueRing> due;
@@ -189,9 +196,13 @@ struct Pages {
   Plan plan;
 };
 
+inline uint64_t& sy(Rows& R, int32_t r) { return R.chk[std::size_t(kFormedAt + r)]; }
+inline uint64_t sy(const Rows& R, int32_t r) { return R.chk[std::size_t(kFormedAt + r)]; }
+inline uint64_t& ahead(Rows& R, int32_t r) { return R.chk[std::size_t(kAheadAt + r)]; }
+
 struct Tables {
   ZeroPages<Pages> pages;
-  int32_t dirty_lo = lim::kWinRows;  // rows lo..hi of st and sy may hold something
+  int32_t dirty_lo = lim::kWinRows;  // rows lo..hi of st and the formed checks may hold something
   int32_t dirty_hi = -1;
   int32_t cache_limit = kCacheBlocks;  // blocks whose draws are kept at most
   int32_t threads = 1;  // threads the loop may use (draws made alongside the decoding)
