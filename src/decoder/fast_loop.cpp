@@ -15,9 +15,10 @@
 //   its row's next pass. A decision is then one test of the symbol's marks: the least count of
 //   the checks it may use is 1 exactly when one of them is such a check, as every check of an
 //   erased symbol counts it. Rows without a marked symbol get no branch steps at all.
-// - Checks of blocks that have not arrived yet collect their counts ahead, in a ring: an erasure
-//   adds itself to every later check that will cover it, and a resolution takes itself away from
-//   checks formed and not yet formed alike. The newest row's checks are then one addition.
+// - Checks of blocks that have not arrived yet collect their counts ahead, in the rows these
+//   blocks will take: an erasure adds itself to every later check that will cover it, and a
+//   resolution takes itself away from checks formed and not yet formed alike, through one list
+//   of lanes. The newest row's checks are then one addition.
 // - A row's contribution to a per-iteration statistic changes only at events (its forming, a
 //   resolution in it, a check of it losing an erasure). Each change is kept by the first pass of
 //   the row that sees it; the tables are summed from these when they are read, so no row needs a

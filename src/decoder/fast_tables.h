@@ -55,10 +55,9 @@ struct Kept {
 
 constexpr std::size_t kPerStep = lim::kNr * lim::kTaps;  // taps of one information branch at most
 
-// The taps of one information branch that meet check rows `off` apart (rows newer than the
-// decoding row for formed checks, blocks ahead for the others): how many they are, the counts to
-// take away, the XOR of their tap numbers and the top bits of their lanes. 32 bytes: two to a
-// cache line.
+// The taps of one or more information branches that meet check rows `off` apart: how many they
+// are, the counts, the XOR of their tap numbers and the top bits of their lanes. The erasures of
+// a newest row are sent to later checks by these (and the plan is worked out with them).
 struct Group {
   int32_t off;
   int32_t n;
