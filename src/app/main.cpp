@@ -52,6 +52,49 @@ int usage_error(const std::string& what) {
 
 }  // namespace
 
+// The simulator's larger allocations (the input texts, the erasure makers' state) are pieces of
+// the platform's shared block of populated memory (plat::block_piece): on a virtual machine the
+// new heap pages they would take cost more to touch than the rest of a short run's start.
+// Smaller ones share the heap's pages with each other and go there as usual. Not under the
+// sanitizers, which bring their own allocator.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KVT_OWN_NEW 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
+    __has_feature(memory_sanitizer)
+#define KVT_OWN_NEW 0
+#endif
+#endif
+#ifndef KVT_OWN_NEW
+#define KVT_OWN_NEW 1
+#endif
+
+#if KVT_OWN_NEW
+namespace {
+constexpr std::size_t kLarge = 16384;
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (n >= kLarge)
+    if (void* p = plat::block_piece(n)) return p;
+  if (void* p = std::malloc(n != 0 ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, std::align_val_t al) {
+  const auto a = static_cast<std::size_t>(al);
+  if (n >= kLarge && a <= 4096)  // pieces start on a page
+    if (void* p = plat::block_piece(n)) return p;
+  if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  if (!plat::release_block_piece(p)) std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete(void* p, std::align_val_t) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { operator delete(p); }
+#endif
+
 int main(int argc, char** argv) {
   // A report opened with standard output closed would take its number, and the console text
   // would land in the report.
@@ -113,7 +156,9 @@ int main(int argc, char** argv) {
   if (!sets.empty() && write_to == nullptr) return usage_error("--set needs --write OUTDIR");
 
   // One run's whole state; far too large for the stack, and written whole at start-up, so its
-  // pages are mapped in one go rather than faulted in one by one.
+  // pages are mapped in one go rather than faulted in one by one. Made without `()`: every
+  // member has its initialiser, so this is the state value-initialisation gives, without first
+  // zeroing the already zeroed memory once more.
   struct Placed {
     void operator()(Run* r) const {
       r->~Run();
@@ -125,7 +170,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kvt5151: not enough memory for the run's state\n");
     return 1;
   }
-  const std::unique_ptr<Run, Placed> run(new (mem) Run());
+  const std::unique_ptr<Run, Placed> run(new (mem) Run);
   run->threads = threads;
   if (check) return check_main(*run);
   if (write_to != nullptr) return write_inputs_main(*run, sets, write_to);

@@ -83,7 +83,9 @@ void prepare_ahead(Run& r) {
   if (!may_run_ahead(r.par, r.threads, r.loop, r.keys_quiet)) return;
   void* mem = plat::populated_memory(sizeof(TryAhead));
   if (mem == nullptr) return;  // the run goes on with one thread
-  r.ahead = TryAheadPtr(new (mem) TryAhead());
+  // Without `()`, as the run's state (see main): every member has its initialiser, and the
+  // memory, already zero, is not zeroed once more.
+  r.ahead = TryAheadPtr(new (mem) TryAhead);
   TryAhead& a = *r.ahead;
   a.par = r.par;
   a.out.helper = true;

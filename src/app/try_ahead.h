@@ -63,7 +63,7 @@ struct TryAhead {
   // Written by the thread of the try ahead, read by the run's thread after the join.
   TryState ts;
   Out out;  // a helper's output (Out::helper): every line dropped
-  plat::Services sys;
+  plat::Services sys{};
   TryEnd end = TryEnd::done;
   bool stopped = false;  // a signal unwound the try (HelperStopped)
 

@@ -127,15 +127,35 @@ static_assert([] {
 
 void start_units(CallUnits& u, Gen g) {
   u.made = 0;
-  for (auto& unit : u.planes)
-    for (auto& plane : unit) plane = {};
-  for (std::size_t k = 0; k < kUnitsKept; ++k)
-    for (std::size_t w = 0; w < kUnitWords; ++w)
-      for (std::size_t j = 0; j < 64; ++j) {
-        g = called(g);
-        for (std::size_t b = 0; b < kIndexBits; ++b)
-          u.planes[k][b][w] |= uint64_t{g.lo >> b & 1u} << j;
-      }
+  // Word n of a bit plane holds calls 64 n .. 64 n + 63. As q(x)^64 = q(x^64), word n is the
+  // XOR of the words q's lags before it once the longest lag is reached, so only the first 52
+  // words (3328 calls) are stepped out call by call: stepping all 52 units (26624 calls) was the
+  // largest part of a short try.
+  constexpr std::size_t kStepped = kCallLags.back();
+  static_assert(kStepped == kUnitsKept);
+  const auto word_of = [&u](std::size_t n, std::size_t b) -> uint64_t& {
+    return u.planes[n / kUnitWords][b][n % kUnitWords];
+  };
+  for (std::size_t n = 0; n < kStepped; ++n) {
+    std::array<uint64_t, kIndexBits> w{};
+    for (std::size_t j = 0; j < 64; ++j) {
+      g = called(g);
+      for (std::size_t b = 0; b < kIndexBits; ++b) w[b] |= uint64_t{g.lo >> b & 1u} << j;
+    }
+    for (std::size_t b = 0; b < kIndexBits; ++b) word_of(n, b) = w[b];
+  }
+  // Plane by plane in a row of its own, where the lags are fixed offsets.
+  constexpr std::size_t kWords = kUnitsKept * kUnitWords;
+  for (std::size_t b = 0; b < kIndexBits; ++b) {
+    std::array<uint64_t, kWords> z;
+    for (std::size_t n = 0; n < kStepped; ++n) z[n] = word_of(n, b);
+    for (std::size_t n = kStepped; n < kWords; ++n) {
+      uint64_t x = 0;
+      for (const uint8_t k : kCallLags) x ^= z[n - k];
+      z[n] = x;
+    }
+    for (std::size_t n = kStepped; n < kWords; ++n) word_of(n, b) = z[n];
+  }
   // Unit 0 has no difference (no lag reaches it).
   u.diffs[0] = {};
   for (std::size_t k = 1; k < kUnitsKept; ++k)

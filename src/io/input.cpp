@@ -21,8 +21,14 @@ namespace {
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The text ends with a NUL (c_str), which is neither a blank nor a digit nor any character of
+// a format: the scans below stop at it without comparing every place with the size.
 void skip_space(Source& s) {
-  while (s.pos < s.text.size() && is_space(s.text[s.pos])) ++s.pos;
+  if (s.pos >= s.text.size()) return;
+  const char* const t = s.text.c_str();
+  size_t p = s.pos;
+  while (is_space(t[p])) ++p;
+  s.pos = p;
 }
 
 // What stands at `pos`, for messages: up to 20 characters of its line.
@@ -84,19 +90,19 @@ void mismatch(Source& s, const char* fmt, bool number, size_t at) {
 bool read_int(Source& s, int32_t* out) {
   skip_space(s);
   size_t p = s.pos;
-  const std::string& t = s.text;
+  if (p >= s.text.size()) return false;
+  const char* const t = s.text.c_str();
   bool neg = false;
-  if (p < t.size() && (t[p] == '+' || t[p] == '-')) {
+  if (t[p] == '+' || t[p] == '-') {
     neg = t[p] == '-';
     ++p;
   }
-  if (p >= t.size() || !is_digit(t[p])) return false;
+  if (!is_digit(t[p])) return false;
   long long v = 0;
   bool big = false;
-  while (p < t.size() && is_digit(t[p])) {
+  for (; is_digit(t[p]); ++p) {
     if (v < 100000000000LL) v = v * 10 + (t[p] - '0');
     else big = true;
-    ++p;
   }
   if (neg) v = -v;
   if (big || v > INT32_MAX || v < INT32_MIN) {
@@ -147,23 +153,28 @@ bool load(Source& s, const char* name, std::string* why) {
     reason = "larger than 64 MiB (" + std::to_string(static_cast<long long>(st.st_size)) +
              " bytes); no input file of the simulator is that large";
   if (reason.empty()) {
-    s.text.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
+    // Read straight into the text: a buffer on the way would be 64 KiB more to touch, and the
+    // first touch of a page costs more than reading it (on a virtual machine most of all). One
+    // byte more than the size, to see a file that grows while it is read.
+    constexpr auto kLimit = static_cast<size_t>(kMaxInputBytes);
+    size_t have = 0;
+    s.text.resize(static_cast<size_t>(st.st_size) + 1);
     for (;;) {
-      const ssize_t n = read(fd, buf, sizeof buf);
+      if (have == s.text.size()) s.text.resize(std::min(2 * have, kLimit + 1));
+      const ssize_t n = read(fd, s.text.data() + have, s.text.size() - have);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         reason = std::strerror(errno);
         break;
       }
       if (n == 0) break;
-      s.text.append(buf, static_cast<size_t>(n));
-      // A file that grows while it is read.
-      if (static_cast<long long>(s.text.size()) > kMaxInputBytes) {
+      have += static_cast<size_t>(n);
+      if (have > kLimit) {
         reason = "larger than 64 MiB; no input file of the simulator is that large";
         break;
       }
     }
+    s.text.resize(have);
   }
   close(fd);
   if (!reason.empty()) {

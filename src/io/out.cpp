@@ -128,12 +128,54 @@ void open_all(std::array<FILE*, kOutFiles.size()>& files) {
 
 namespace {
 
+// A format that is plain text, or plain text around one %d or %ld with at most a width (no
+// flag, no precision), as it would print: vfprintf costs some 60 ns a call whatever it prints,
+// and the reports print their tables one number at a time, some 6000 numbers in a short run's
+// start. 0 when the format is any other (nothing is taken from `ap` then); else the length.
+size_t plain(const char* fmt, va_list ap, char (&buf)[160]) {
+  const char* pct = std::strchr(fmt, '%');
+  const size_t pre = pct == nullptr ? std::strlen(fmt) : static_cast<size_t>(pct - fmt);
+  if (pre >= sizeof buf) return 0;
+  std::memcpy(buf, fmt, pre);
+  if (pct == nullptr) return pre;
+  const char* p = pct + 1;
+  if (*p == '0') return 0;  // the zero flag
+  size_t width = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    width = width * 10 + static_cast<size_t>(*p - '0');
+    if (width > sizeof buf) return 0;
+  }
+  const bool wide = *p == 'l';
+  if (wide) ++p;
+  if (*p != 'd') return 0;
+  const char* rest = p + 1;
+  const size_t post = std::strlen(rest);
+  if (std::memchr(rest, '%', post) != nullptr || pre + width + post + 24 > sizeof buf) return 0;
+  const long v = wide ? va_arg(ap, long) : va_arg(ap, int);
+  char digits[24];
+  size_t n = 0;
+  unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  do {
+    digits[n++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) digits[n++] = '-';
+  size_t at = pre;
+  for (size_t k = n; k < width; ++k) buf[at++] = ' ';
+  while (n > 0) buf[at++] = digits[--n];
+  std::memcpy(buf + at, rest, post);
+  return at + post;
+}
+
 [[gnu::format(printf, 3, 0)]] void vput(Out& o, Stream s, const char* fmt, va_list ap) {
   const auto k = static_cast<size_t>(s);
   FILE* f = o.f[k];
   if (f == nullptr) return;
   if (s == Stream::console) o.status.hide();  // the status line shares the terminal with the console
-  if (std::vfprintf(f, fmt, ap) < 0) note_error(o, k, errno);
+  char buf[160];
+  const size_t len = plain(fmt, ap, buf);
+  const bool put = len > 0 ? std::fwrite(buf, 1, len, f) == len : std::vfprintf(f, fmt, ap) >= 0;
+  if (!put) note_error(o, k, errno);
   else if (kEachLine[k] && std::fflush(f) != 0) note_error(o, k, errno);
   const size_t n = std::strlen(fmt);
   if (n > 0) {

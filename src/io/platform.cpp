@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 
 #include "io/out.h"
 
@@ -142,10 +144,94 @@ void terminal_end() { restore_tty(); }
 #endif
 #endif
 
+#ifndef KVT_HEAP_ONLY
+namespace {
+
+// On a virtual machine the first touch of each new 4 KiB page costs several microseconds, even
+// when the page is present, as the host backs it in its turn: the run's state, the tries' state
+// and the input texts are some 300 such pages, more than all the rest of a short run. A
+// transparent huge page is backed at one touch, so such memory is carved from one shared,
+// 2 MiB-aligned block that asks for one. Where the system gives no huge page, the pieces are
+// populated 4 KiB page by page, as a mapping of their own would be.
+constexpr std::size_t kBlock = std::size_t(2) << 20;
+constexpr std::size_t kPiece = 4096;  // pieces start on a page: populated by whole pages
+
+struct SharedBlock {
+  char* base = nullptr;
+  bool failed = false;   // no block could be mapped: not asked again
+  std::size_t used = 0;  // bytes carved so far; a freed piece is not reused
+  int live = 0;          // pieces not yet freed: the block goes with the last one
+};
+// Pieces are taken and freed on the run's thread and on the thread of a try ahead.
+std::mutex block_lock;
+SharedBlock block;
+
+char* map_shared_block() {
+  // Twice the size, cut to an aligned 2 MiB: a huge page needs its own alignment.
+  void* p = mmap(nullptr, 2 * kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  char* raw = static_cast<char*>(p);
+  const auto at = reinterpret_cast<std::uintptr_t>(raw);
+  char* base = raw + (kBlock - at % kBlock) % kBlock;
+  if (base > raw) munmap(raw, static_cast<std::size_t>(base - raw));
+  munmap(base + kBlock, static_cast<std::size_t>(raw + kBlock - base));
+  madvise(base, kBlock, MADV_HUGEPAGE);  // refused where there are no huge pages: 4 KiB pages
+  return base;
+}
+
+void populate(char* p, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  if (madvise(p, bytes, MADV_POPULATE_WRITE) == 0) return;
+#endif
+  // A kernel without MADV_POPULATE_WRITE (before 5.14): a write to each page does the same.
+  for (std::size_t k = 0; k < bytes; k += kPiece) static_cast<volatile char*>(p)[k] = 0;
+}
+
+}  // namespace
+#endif
+
+void* block_piece(std::size_t bytes) {
+#ifdef KVT_HEAP_ONLY
+  (void)bytes;
+  return nullptr;
+#else
+  const std::size_t size = (bytes + kPiece - 1) / kPiece * kPiece;
+  if (size > kBlock || size == 0) return nullptr;
+  const std::lock_guard<std::mutex> hold(block_lock);
+  if (block.base == nullptr && !block.failed) {
+    block.base = map_shared_block();
+    block.failed = block.base == nullptr;
+  }
+  if (block.base == nullptr || size > kBlock - block.used) return nullptr;
+  char* p = block.base + block.used;
+  block.used += size;
+  ++block.live;
+  populate(p, size);
+  return p;
+#endif
+}
+
+bool release_block_piece(void* p) {
+#ifdef KVT_HEAP_ONLY
+  (void)p;
+  return false;
+#else
+  const std::lock_guard<std::mutex> hold(block_lock);
+  char* c = static_cast<char*>(p);
+  if (block.base == nullptr || c < block.base || c >= block.base + kBlock) return false;
+  if (--block.live == 0) {
+    munmap(block.base, kBlock);
+    block = SharedBlock{};
+  }
+  return true;
+#endif
+}
+
 void* populated_memory(std::size_t bytes) {
 #ifdef KVT_HEAP_ONLY
   return std::calloc(1, bytes);
 #else
+  if (void* p = block_piece(bytes)) return p;
   void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
                  -1, 0);
   return p == MAP_FAILED ? nullptr : p;
@@ -157,7 +243,7 @@ void release_populated(void* p, std::size_t bytes) {
   (void)bytes;
   std::free(p);
 #else
-  if (p != nullptr) munmap(p, bytes);
+  if (p != nullptr && !release_block_piece(p)) munmap(p, bytes);
 #endif
 }
 
@@ -200,7 +286,10 @@ FolderLock lock_folder(const char* name) {
     char host[256] = "";
     if (gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
     const std::string text = std::to_string(getpid()) + " " + (host[0] != '\0' ? host : "?") + "\n";
-    if (ftruncate(fd, 0) != 0 || pwrite(fd, text.data(), text.size(), 0) < 0) {
+    // Written over the old text, then cut to its length: emptying the file first would free
+    // its block only to take a new one, a dear pair of steps on some file systems.
+    const auto len = static_cast<off_t>(text.size());
+    if (pwrite(fd, text.data(), text.size(), 0) != len || ftruncate(fd, len) != 0) {
       // The lock holds without its text; a refused run then names the process only.
     }
     l.fd = fd;

@@ -40,8 +40,14 @@ int default_threads();
 // Zeroed memory whose pages are all present from the start. Each page first touched costs a
 // trap, dearer than zeroing the page, on a virtual machine most of all; a large value that is
 // written whole at once (the run's state) is cheaper this way. nullptr when there is none.
+// Up to 2 MiB in all, the pieces share one block that asks for a huge page (see platform.cpp).
 void* populated_memory(std::size_t bytes);
 void release_populated(void* p, std::size_t bytes);
+// A zeroed piece of that shared block, present from the start; nullptr when the block has no
+// room left (a freed piece is not reused). For the simulator's larger allocations (main.cpp).
+void* block_piece(std::size_t bytes);
+// Gives back p and returns true when it is a piece of the shared block; false when it is not.
+bool release_block_piece(void* p);
 
 // The lock that keeps a second run out of a folder while one works in it: an advisory lock on
 // the file `name`, which the kernel releases when the process ends however it ends.

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "io/platform.h"
+
+namespace {
+
+bool all_zero(const unsigned char* p, std::size_t n) {
+  return std::all_of(p, p + n, [](unsigned char c) { return c == 0; });
+}
+
+// Pieces of the shared block and mappings of their own alike: zeroed, apart from each other, and
+// zeroed again after everything was given back (a freed piece is never handed out with what it
+// held). Sizes past the block's 2 MiB in all, and one larger than the block.
+TEST(PopulatedMemory, ZeroedApartAndZeroedAgain) {
+  const std::size_t sizes[] = {498632, 585520, 80, 61440, 40033, 900000, 3 << 20, 4096};
+  for (int round = 0; round < 2; ++round) {
+    std::vector<unsigned char*> got;
+    for (std::size_t n : sizes) {
+      auto* p = static_cast<unsigned char*>(plat::populated_memory(n));
+      ASSERT_NE(p, nullptr) << n;
+      EXPECT_TRUE(all_zero(p, n)) << n << " round " << round;
+      std::fill(p, p + n, static_cast<unsigned char>(0xA5));
+      got.push_back(p);
+    }
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      EXPECT_EQ(got[k][0], 0xA5) << sizes[k];  // no later piece overlaps it
+      EXPECT_EQ(got[k][sizes[k] - 1], 0xA5) << sizes[k];
+    }
+    for (std::size_t k = 0; k < got.size(); ++k) plat::release_populated(got[k], sizes[k]);
+  }
+}
+
+// Memory that is not a piece of the block is not taken for one.
+TEST(PopulatedMemory, OtherMemoryIsNoPiece) {
+  std::vector<unsigned char> heap(100000);
+  EXPECT_FALSE(plat::release_block_piece(heap.data()));
+  EXPECT_FALSE(plat::release_block_piece(nullptr));
+}
+
+}  // namespace
