@@ -250,7 +250,11 @@ TEST(Survive, FolderOrReportRemovedDuringTheRun) {
     long_run(d, "run");
     Background run(d / "run", d / "console.txt", d / "stderr.txt");
     ASSERT_TRUE(eventually([&] { return count(d.read("run/graft.c"), "new!!->") >= 1; }));
+    // Stopped meanwhile: a folder goes file by file, and a check between two of its steps would
+    // rightly find a report removed rather than the folder.
+    kill(run.pid, SIGSTOP);
     fs::remove_all(d / c.removed);
+    kill(run.pid, SIGCONT);
     EXPECT_EQ(run.wait(), 1) << c.removed;
     EXPECT_NE(d.read("stderr.txt").find(c.says), std::string::npos) << d.read("stderr.txt");
   }
