@@ -166,18 +166,24 @@ struct SharedBlock {
 std::mutex block_lock;
 SharedBlock block;
 
-char* map_shared_block() {
-  // Twice the size, cut to an aligned 2 MiB: a huge page needs its own alignment.
-  void* p = mmap(nullptr, 2 * kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+// `size` bytes (a multiple of kBlock) of zeroed memory on a 2 MiB boundary, asking for huge
+// pages; nullptr when there is none.
+char* map_huge(std::size_t size) {
+  // kBlock more, cut to the alignment: a huge page needs its own.
+  void* p = mmap(nullptr, size + kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
   char* raw = static_cast<char*>(p);
   const auto at = reinterpret_cast<std::uintptr_t>(raw);
   char* base = raw + (kBlock - at % kBlock) % kBlock;
   if (base > raw) munmap(raw, static_cast<std::size_t>(base - raw));
-  munmap(base + kBlock, static_cast<std::size_t>(raw + kBlock - base));
-  madvise(base, kBlock, MADV_HUGEPAGE);  // refused where there are no huge pages: 4 KiB pages
+  munmap(base + size, static_cast<std::size_t>(raw + kBlock - base));
+  madvise(base, size, MADV_HUGEPAGE);  // refused where there are no huge pages: 4 KiB pages
   return base;
 }
+
+char* map_shared_block() { return map_huge(kBlock); }
+
+std::size_t whole_blocks(std::size_t bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; }
 
 void populate(char* p, std::size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
@@ -224,6 +230,23 @@ bool release_block_piece(void* p) {
     block = SharedBlock{};
   }
   return true;
+#endif
+}
+
+void* zero_pages(std::size_t bytes) {
+#ifdef KVT_HEAP_ONLY
+  return std::calloc(1, bytes);
+#else
+  return map_huge(whole_blocks(bytes));
+#endif
+}
+
+void release_zero_pages(void* p, std::size_t bytes) {
+#ifdef KVT_HEAP_ONLY
+  (void)bytes;
+  std::free(p);
+#else
+  if (p != nullptr) munmap(p, whole_blocks(bytes));
 #endif
 }
 

@@ -37,6 +37,12 @@ bool input_is_terminal();
 // Threads a run uses unless told otherwise: the cores this process may run on, at most 2 (a
 // second thread is all the run can keep busy).
 int default_threads();
+// Zeroed memory for a large table of which a run may touch little: nothing is present until it
+// is touched, and then a huge page at a time where the system gives them (on a virtual machine
+// the first touch of each 4 KiB page costs a trap of several microseconds, and a try that goes
+// through the whole window touches hundreds). nullptr when there is none.
+void* zero_pages(std::size_t bytes);
+void release_zero_pages(void* p, std::size_t bytes);
 // Zeroed memory whose pages are all present from the start. Each page first touched costs a
 // trap, dearer than zeroing the page, on a virtual machine most of all; a large value that is
 // written whole at once (the run's state) is cheaper this way. nullptr when there is none.

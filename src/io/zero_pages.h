@@ -1,9 +1,10 @@
-// One large table on the heap, allocated zeroed by the operating system: pages that are never
-// written are never faulted in, so a window of 68308 rows costs only the rows a try reaches.
+// One large table, allocated zeroed by the operating system (plat::zero_pages): pages that are
+// never written are never faulted in, so a window of 68308 rows costs only the rows a try reaches.
 #pragma once
-#include <cstdlib>
 #include <new>
 #include <type_traits>
+
+#include "io/platform.h"
 
 template <class T>
 class ZeroPages {
@@ -11,10 +12,10 @@ class ZeroPages {
                 "all zero must be a valid start state");
 
  public:
-  ZeroPages() : p_(static_cast<T*>(std::calloc(1, sizeof(T)))) {
+  ZeroPages() : p_(static_cast<T*>(plat::zero_pages(sizeof(T)))) {
     if (p_ == nullptr) throw std::bad_alloc();
   }
-  ~ZeroPages() { std::free(p_); }
+  ~ZeroPages() { plat::release_zero_pages(p_, sizeof(T)); }
   ZeroPages(const ZeroPages&) = delete;
   ZeroPages& operator=(const ZeroPages&) = delete;
 
