@@ -223,7 +223,7 @@ void resolve(Pages& pg, int W, int32_t x, int i) {
 
 // Branch steps of iteration W on its decoding row. Symbols without a usable mark stay as they
 // are; a marked one that this iteration may not decide waits for the next pass.
-[[gnu::noinline]] void decide(const Try& c, Pages& pg, int W) {
+inline void decide(const Try& c, Pages& pg, int W) {
   Rows& R = pg.rows;
   const Plan& P = pg.plan;
   const int32_t x = R.cur_nr + P.delay[size_t(W)];
