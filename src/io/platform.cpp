@@ -255,9 +255,10 @@ void* populated_memory(std::size_t bytes) {
   return std::calloc(1, bytes);
 #else
   if (void* p = block_piece(bytes)) return p;
-  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
-                 -1, 0);
-  return p == MAP_FAILED ? nullptr : p;
+  // Larger than the shared block has room for: huge pages of its own, present at once.
+  char* p = map_huge(whole_blocks(bytes));
+  if (p != nullptr) populate(p, whole_blocks(bytes));
+  return p;
 #endif
 }
 
@@ -266,7 +267,7 @@ void release_populated(void* p, std::size_t bytes) {
   (void)bytes;
   std::free(p);
 #else
-  if (p != nullptr && !release_block_piece(p)) munmap(p, bytes);
+  if (p != nullptr && !release_block_piece(p)) munmap(p, whole_blocks(bytes));
 #endif
 }
 
