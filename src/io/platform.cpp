@@ -251,24 +251,17 @@ void release_zero_pages(void* p, std::size_t bytes) {
 }
 
 void* populated_memory(std::size_t bytes) {
-#ifdef KVT_HEAP_ONLY
-  return std::calloc(1, bytes);
-#else
   if (void* p = block_piece(bytes)) return p;
   // Larger than the shared block has room for: huge pages of its own, present at once.
-  char* p = map_huge(whole_blocks(bytes));
-  if (p != nullptr) populate(p, whole_blocks(bytes));
-  return p;
+  void* p = zero_pages(bytes);
+#ifndef KVT_HEAP_ONLY
+  if (p != nullptr) populate(static_cast<char*>(p), whole_blocks(bytes));
 #endif
+  return p;
 }
 
 void release_populated(void* p, std::size_t bytes) {
-#ifdef KVT_HEAP_ONLY
-  (void)bytes;
-  std::free(p);
-#else
-  if (p != nullptr && !release_block_piece(p)) munmap(p, whole_blocks(bytes));
-#endif
+  if (!release_block_piece(p)) release_zero_pages(p, bytes);
 }
 
 int default_threads() {
