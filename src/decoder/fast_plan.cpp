@@ -34,8 +34,7 @@ uint32_t group(const std::array<Tap, N>& taps, size_t n, Off off, Group* dst) {
     const int32_t o = off(taps[k]);
     if (o < 0) continue;
     const int sh = 16 * taps[k].j;
-    g[m++] = {o, 1, uint64_t{1} << sh, uint64_t{taps[k].id} << (sh + kIdShift),
-              uint64_t{0x8000} << sh};
+    g[m++] = {o, 1, uint64_t{1} << sh, uint64_t{taps[k].id} << (sh + kIdShift)};
   }
   std::sort(g.begin(), g.begin() + long(m), [](const Group& a, const Group& b) { return a.off < b.off; });
   uint32_t out = 0;
@@ -44,7 +43,6 @@ uint32_t group(const std::array<Tap, N>& taps, size_t n, Off off, Group* dst) {
       // Two taps of one polynomial with one delay take 2 from their check; their numbers differ.
       dst[out - 1].add += g[k].add;
       dst[out - 1].ids ^= g[k].ids;
-      dst[out - 1].lanes |= g[k].lanes;
       dst[out - 1].n += 1;
       continue;
     }

@@ -56,12 +56,12 @@ struct Kept {
 constexpr std::size_t kPerStep = lim::kNr * lim::kTaps;  // taps of one information branch at most
 
 // The taps of one or more information branches that meet check rows `off` apart: how many they
-// are, the counts, the XOR of their tap numbers and the top bits of their lanes. The erasures of
-// a newest row are sent to later checks by these (and the plan is worked out with them).
+// are, the counts and the XOR of their tap numbers. The erasures of a newest row are sent to
+// later checks by these (and the plan is worked out with them).
 struct Group {
   int32_t off;
   int32_t n;
-  uint64_t add, ids, lanes;
+  uint64_t add, ids;
 };
 
 // One check lane that a resolution at (W, i) changes: the lane's place in Rows::chk counted from

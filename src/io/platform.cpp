@@ -181,8 +181,6 @@ char* map_huge(std::size_t size) {
   return base;
 }
 
-char* map_shared_block() { return map_huge(kBlock); }
-
 std::size_t whole_blocks(std::size_t bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; }
 
 void populate(char* p, std::size_t bytes) {
@@ -205,7 +203,7 @@ void* block_piece(std::size_t bytes) {
   if (size > kBlock || size == 0) return nullptr;
   const std::lock_guard<std::mutex> hold(block_lock);
   if (block.base == nullptr && !block.failed) {
-    block.base = map_shared_block();
+    block.base = map_huge(kBlock);
     block.failed = block.base == nullptr;
   }
   if (block.base == nullptr || size > kBlock - block.used) return nullptr;
