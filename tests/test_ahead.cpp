@@ -252,35 +252,55 @@ TEST(TriesAheadWhen, OnlyQuietRuns) {
   }
 }
 
-// The bundled first search, byte for byte the same with one thread and with two; clock values
-// aside (the seconds of results.csv are process time, which two threads spend faster).
-TEST(TriesAheadRun, ExampleFirstSearchSameWithOneAndTwoThreads) {
+// Every output of a run of a bundled example (its inputs changed by `--set` settings), with one
+// thread and with two: clock values aside (the seconds of results.csv are process time, which two
+// threads spend faster).
+std::map<std::string, std::string> outputs(const char* example, const std::string& settings,
+                                           int threads) {
   namespace fs = std::filesystem;
-  std::map<std::string, std::string> got[2];
-  for (int threads = 1; threads <= 2; ++threads) {
-    e2e::TempDir d;
-    for (const auto& e : fs::directory_iterator(fs::path(KVT_EXAMPLES) / "first-search"))
+  std::map<std::string, std::string> got;
+  e2e::TempDir d;
+  if (settings.empty()) {
+    for (const auto& e : fs::directory_iterator(fs::path(KVT_EXAMPLES) / example))
       fs::copy_file(e.path(), d / e.path().filename().string());
-    const e2e::Result r = e2e::run(d, "--threads " + std::to_string(threads));
-    ASSERT_EQ(r.status, 0) << r.errors;
-    for (const char* name : {"console.txt", "KVT5151t.c", "graft.c", "graftt.c", "Nkdpt.c"})
-      got[threads - 1][name] = e2e::mask_times(d.read(name));
-    std::istringstream csv(d.read("results.csv"));
-    std::string line, masked;
-    while (std::getline(csv, line)) {
-      std::vector<std::string> cells;
-      std::istringstream row(line);
-      for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
-      if (cells.size() > 10) cells[10] = "<seconds>";
-      for (const std::string& cell : cells) masked += cell + ",";
-      masked += "\n";
-    }
-    got[threads - 1]["results.csv"] = masked;
+  } else {
+    const std::string src = (fs::path(KVT_EXAMPLES) / example).string();
+    const e2e::Result w = e2e::run(d, "-C '" + src + "' " + settings + " --write '" + (d / ".").string() + "'");
+    EXPECT_EQ(w.status, 0) << w.errors;
   }
-  for (const auto& [name, text] : got[0]) {
-    EXPECT_EQ(got[1][name], text) << name;
+  const e2e::Result r = e2e::run(d, "--threads " + std::to_string(threads));
+  EXPECT_EQ(r.status, 0) << r.errors;
+  for (const char* name : {"console.txt", "KVT5151t.c", "graft.c", "graftt.c", "Nkdpt.c"})
+    got[name] = e2e::mask_times(d.read(name));
+  std::istringstream csv(d.read("results.csv"));
+  std::string line, masked;
+  while (std::getline(csv, line)) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    if (cells.size() > 10) cells[10] = "<seconds>";
+    for (const std::string& cell : cells) masked += cell + ",";
+    masked += "\n";
+  }
+  got["results.csv"] = masked;
+  return got;
+}
+
+void same_with_one_and_two_threads(const char* example, const std::string& settings) {
+  const auto one = outputs(example, settings, 1), two = outputs(example, settings, 2);
+  for (const auto& [name, text] : one) {
+    EXPECT_EQ(two.at(name), text) << name;
     EXPECT_FALSE(text.empty()) << name;
   }
+}
+
+TEST(TriesAheadRun, ExampleFirstSearchSameWithOneAndTwoThreads) {
+  same_with_one_and_two_threads("first-search", "");
+}
+
+// Tries long enough to be split between the two threads, at four rates, and no error lines.
+TEST(TriesAheadRun, LongPlainTriesSameWithOneAndTwoThreads) {
+  same_with_one_and_two_threads("plain-sweep", "--set wcp=1 --set ndkdd=70000");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ struct After {
   bool ring_overrun;      // more errors after the last iteration than the error ring holds,
                           // without error lines
   int32_t late_errors;    // errors after the last iteration (0 without iterations)
+  bool split = false;     // decoded on two threads: rows the decoder no longer reads may differ
 };
 
 template <class T>
@@ -77,7 +78,10 @@ std::string differ(const After& f, const After& r) {
   KVT_SAME(mcline) KVT_SAME(errspec) KVT_SAME(wdist)
   KVT_SAME(errplace) KVT_SAME(errdist) KVT_SAME(errpos) KVT_SAME(lasterr) KVT_SAME(lastpre)
   KVT_SAME(con) KVT_SAME(rep)
-  KVT_SAME(infrx) KVT_SAME(synd) KVT_SAME(difreg) KVT_SAME(md2mark)
+  if (!f.split) {
+    KVT_SAME(infrx) KVT_SAME(synd) KVT_SAME(difreg)
+  }
+  KVT_SAME(md2mark)
   KVT_SAME(newrow)
   KVT_SAME(noise.lo) KVT_SAME(noise.hi) KVT_SAME(aux.lo) KVT_SAME(aux.hi)
   KVT_SAME(kst1) KVT_SAME(kbpoll) KVT_SAME(stopflag) KVT_SAME(md2cnt) KVT_SAME(prtcnt)
@@ -95,6 +99,9 @@ struct Config {
   bool to_the_end = false;  // no error limit, key stop or text per block: every block runs
   int nan = -1;             // channel rate when not negative, else drawn
   int threads = 1;          // of the fast loop
+  bool split = false;       // tries split between two threads where they may be
+  int warm = 0;             // blocks the later part of a split starts early (0: the loop's own)
+  int errlim = -2;          // when not -2: the error limit of every try
 };
 
 // The scripted keyboard: the platform takes plain functions, so its script lives here.
@@ -168,7 +175,10 @@ std::vector<After> run(const Config& c, Loop loop) {
   const auto w = test::make();
   core::configure(*w, loop, 3, 300, 10);
   fast::limit_kept_draws(w->ts.fast, c.kept);
-  w->ts.fast.threads = c.threads;
+  w->ts.fast.threads = c.split ? 2 : c.threads;
+  w->ts.fast.keys_quiet = c.split;
+  w->ts.fast.split_min = 1;
+  w->ts.fast.split_warm = c.warm;
   w->sys.key_waiting = key_scripted;
   w->sys.read_key = key_e;
   w->par.kst = int32_t(c.seed % 50) - 10;
@@ -185,7 +195,10 @@ std::vector<After> run(const Config& c, Loop loop) {
       w->par.prtper = w->par.ndkdd;
       stop_at_poll = -1;
     }
+    if (c.split) stop_at_poll = -1;  // no key can reach a run whose tries are split
+    if (c.errlim != -2) w->par.errlim = c.errlim;
     key_polls = 0;
+    const int64_t taken = w->ts.fast.split ? w->ts.fast.split->taken : 0;
     test::Capture cap(w->out);
     After a{};
     a.end = core::run_try(*w);
@@ -193,6 +206,7 @@ std::vector<After> run(const Config& c, Loop loop) {
     a.con = text.con;
     a.rep = text.rep;
     keep(a, *w);
+    a.split = w->ts.fast.split && w->ts.fast.split->taken != taken;
     out.push_back(std::move(a));
   }
   return out;
@@ -353,3 +367,62 @@ TEST(FastLoop, GeneratorJump) {
 }
 
 }  // namespace
+
+// Tries split between two threads: the later part decoded from an empty window started early,
+// taken when the states agree at the split, with its registers put right from its log. Many
+// configurations with window shifts (the registers of new rows come from the rows they
+// overwrite), error limits crossed after the split, and tries long enough to split.
+struct SplitTally {
+  int tries = 0, taken = 0, shifted = 0, errlimited = 0;
+};
+
+void split_against_reference(const Config& c, SplitTally& n) {
+  const std::vector<After> ref = run(c, Loop::reference);
+  const std::vector<After> fast = run(c, Loop::fast);
+  for (size_t t = 0; t < ref.size(); ++t) {
+    EXPECT_EQ(differ(fast[t], ref[t]), "") << "seed " << c.seed << ", try " << t;
+    ++n.tries;
+    n.taken += fast[t].split;
+    n.shifted += fast[t].split && ref[t].mc4[0] / 4 > ref[t].slide + 1;
+    n.errlimited += fast[t].split && ref[t].end == TryEnd::errlimit;
+  }
+}
+
+Config split_config(uint32_t seed, int tries) {
+  Config c{seed, tries, 1 << 20, 12000, false, seed % 2 ? 300 : 400};
+  c.split = true;
+  return c;
+}
+
+TEST(SplitTry, SameAsWrittenOut) {
+  SplitTally n;
+  for (uint32_t seed = 100; seed < 112; ++seed) split_against_reference(split_config(seed, 2), n);
+  EXPECT_GT(n.taken, 4) << "of " << n.tries;
+  EXPECT_GT(n.shifted, 2);
+}
+
+TEST(SplitTry, ErrorLimitCrossedInTheLaterPart) {
+  // The limit at a share of the errors the whole try makes: crossed past the split in some.
+  SplitTally n;
+  for (uint32_t seed = 200; seed < 210; ++seed) {
+    Config c = split_config(seed, 1);
+    c.to_the_end = true;
+    const std::vector<After> whole = run(c, Loop::reference);
+    for (int share : {60, 85}) {
+      c.errlim = int(int64_t{whole[0].late_errors} * share / 100);
+      split_against_reference(c, n);
+    }
+  }
+  EXPECT_GT(n.errlimited, 0) << "of " << n.taken << " taken";
+}
+
+TEST(SplitTry, DifferentStatesAtTheSplitLeaveTheTryToOneThread) {
+  // Started one block before the split from an empty window, the later part rarely agrees.
+  SplitTally n;
+  for (uint32_t seed = 300; seed < 304; ++seed) {
+    Config c = split_config(seed, 2);
+    c.warm = 1;
+    split_against_reference(c, n);
+  }
+  EXPECT_LT(n.taken, n.tries);
+}

@@ -328,6 +328,7 @@ int run_main(Run& r) {
   }
   r.ts.fast.threads = r.threads;
   r.keys_quiet = !plat::input_is_terminal();
+  r.ts.fast.keys_quiet = r.keys_quiet;
   prepare_ahead(r);
   plat::terminal_begin();
   r.out.release();

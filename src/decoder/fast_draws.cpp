@@ -150,8 +150,8 @@ void make_blocks(Kept& k, Maker& m, int32_t from, int32_t to) {
   m.calls = calls;
 }
 
-void produce(Kept* k, int32_t from, int32_t to) {
-  for (int32_t b = from; b < to && !k->stop.load(std::memory_order_relaxed);) {
+void produce(Kept* k, int32_t from, int32_t to, const std::atomic<bool>* stop) {
+  for (int32_t b = from; b < to && !stop->load(std::memory_order_relaxed);) {
     const int32_t e = std::min(to, b + kChunk);
     make_blocks(*k, *k->maker, b, e);
     b = e;
@@ -207,7 +207,11 @@ void limit_kept_draws(Tables& t, int32_t blocks) {
   t.kept.valid = false;
 }
 
-Feed::Feed(Tables& t, int32_t kst, int32_t nan, int32_t blocks) : k_(t.kept) {
+void make_kept(Kept& k, int32_t want, const std::atomic<bool>& stop) { produce(&k, k.n, want, &stop); }
+
+void adopt_made(Kept& k) { k.n = std::max(k.n, k.ready.load(std::memory_order_acquire)); }
+
+Feed::Feed(Tables& t, int32_t kst, int32_t nan, int32_t blocks, bool external) : k_(t.kept) {
   Kept& k = k_;
   nan = std::clamp(nan, 0, 1000);
   want_ = std::min(std::max(blocks, 0), t.cache_limit);
@@ -222,13 +226,13 @@ Feed::Feed(Tables& t, int32_t kst, int32_t nan, int32_t blocks) : k_(t.kept) {
     restart(*k.maker, kst, nan);
   }
   k.ready.store(k.n, std::memory_order_relaxed);
-  if (k.n < want_) {
+  if (k.n < want_ && !external) {
     bool started = false;
     // A thread pays only when it has a good many blocks to make before the loop needs them.
     if (t.threads >= 2 && want_ - k.n >= 2 * kChunk) {
       k.stop.store(false, std::memory_order_relaxed);
       try {
-        k.producer = std::thread(produce, &k, k.n, want_);
+        k.producer = std::thread(produce, &k, k.n, want_, &k.stop);
         started = true;
       } catch (const std::system_error&) {
         // No thread to be had: make them here.

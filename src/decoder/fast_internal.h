@@ -4,6 +4,7 @@
 #include <emmintrin.h>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -50,7 +51,9 @@ struct Maker {
 // producer's (the try state lives on the heap of main, which exit does not destroy).
 class Feed {
  public:
-  Feed(Tables& t, int32_t kst, int32_t nan, int32_t blocks);
+  // `external`: the kept bytes still to make are left to the caller's thread (make_kept), which
+  // the caller joins before the Feed goes.
+  Feed(Tables& t, int32_t kst, int32_t nan, int32_t blocks, bool external = false);
   ~Feed();
   Feed(const Feed&) = delete;
   Feed& operator=(const Feed&) = delete;
@@ -60,6 +63,8 @@ class Feed {
   // noisegen after `blocks` blocks (at most the blocks asked for so far, plus one), as
   // lo | hi << 32.
   uint64_t noise_after(int32_t blocks) const;
+  // Blocks kept for this try.
+  int32_t kept() const { return want_; }
 
  private:
   uint32_t later(int32_t b);
@@ -72,6 +77,11 @@ class Feed {
   uint64_t chunk_calls_ = 0;                 // calls before chunk_first_
   std::array<uint8_t, kCheckEvery> chunk_{};
 };
+
+// Makes the kept bytes of a Feed made with `external` up to `want`, publishing them as it goes;
+// stops early when `stop` is set. Then, once the thread is joined, adopt_made.
+void make_kept(Kept& k, int32_t want, const std::atomic<bool>& stop);
+void adopt_made(Kept& k);
 
 // ---- the plan (fast_plan.cpp) ----
 

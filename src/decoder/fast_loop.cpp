@@ -33,7 +33,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "code/code_desc.h"
 #include "decoder/blocks.h"
@@ -188,11 +191,17 @@ void store_late_places(Stats& stats, Rows& R, uint64_t errors) {
   R.n_late_rows = 0;
 }
 
-// Resolves symbol i of row x at iteration W.
+// Resolves symbol i of row x at iteration W. With Log, the resolution is also written to the
+// log of the later part of a split try (see run_tail).
+template <bool Log>
 void resolve(Pages& pg, int W, int32_t x, int i) {
   Rows& R = pg.rows;
   const Plan& P = pg.plan;
   const uint32_t s = R.st[size_t(x)];
+  if constexpr (Log) {
+    const int32_t lin = x >= R.lin_cut ? x - R.lin_len : x;
+    R.rlog[R.n_rlog++] = uint32_t(lin) << 12 | uint32_t(W) << 3 | uint32_t(i) << 1 | (s >> (4 + i) & 1u);
+  }
   R.st[size_t(x)] = (s ^ 0x11u << i) & ~(15u << (kAlone + 4 * i));
   ++R.resolved[size_t(W)][size_t(i)][s >> (4 + i) & 1];
   const size_t base = groups_of(W, i, P.n_lanes);
@@ -223,6 +232,7 @@ void resolve(Pages& pg, int W, int32_t x, int i) {
 
 // Branch steps of iteration W on its decoding row. Symbols without a usable mark stay as they
 // are; a marked one that this iteration may not decide waits for the next pass.
+template <bool Log = false>
 inline void decide(const Try& c, Pages& pg, int W) {
   Rows& R = pg.rows;
   const Plan& P = pg.plan;
@@ -235,7 +245,7 @@ inline void decide(const Try& c, Pages& pg, int W) {
     const int i = __builtin_ctz(m);
     const uint32_t marks = R.st[size_t(x)] >> (kAlone + 4 * i) & 15u;
     if (marks & use >> (4 * i)) {
-      resolve(pg, W, x, i);
+      resolve<Log>(pg, W, x, i);
       continue;
     }
     if (marks != 0) schedule(pg, x, W + 1, here(pg));  // for a pass that may use them
@@ -245,10 +255,11 @@ inline void decide(const Try& c, Pages& pg, int W) {
 
 // An iteration that counts its errors as it goes: every block, erasures or not. A row without
 // marks has nothing to decide, and one without erasures nothing to count.
+template <bool Log = false>
 inline void decide_late(const Try& c, Pages& pg, int W) {
   Rows& R = pg.rows;
   const uint32_t s = R.st[size_t(R.cur_nr + pg.plan.delay[size_t(W)])];
-  if (s >> kAlone != 0) decide(c, pg, W);
+  if (s >> kAlone != 0) decide<Log>(c, pg, W);
   else if (s & 15u) count_late(c, pg, W, s & 15u);
 }
 
@@ -340,8 +351,8 @@ inline int next_due(const Rows& R, uint32_t slot, int w, int first_late) {
 
 // The iterations of the current block. With Extras, every iteration in turn with the trace line,
 // the keyboard poll and the dump; returns the iteration at which a key stop ends the try, or
-// itert.
-template <bool Extras>
+// itert. Log: see resolve.
+template <bool Extras, bool Log = false>
 int iterations(const Try& c) {
   Pages& pg = c.pg;
   Rows& R = pg.rows;
@@ -351,8 +362,8 @@ int iterations(const Try& c) {
   if constexpr (!Extras) {
     for (int W = next_due(R, slot, 0, first_late); W < first_late;
          W = next_due(R, slot, W + 1, first_late))
-      decide(c, pg, W);
-    for (int W = first_late; W < itert; ++W) decide_late(c, pg, W);
+      decide<Log>(c, pg, W);
+    for (int W = first_late; W < itert; ++W) decide_late<Log>(c, pg, W);
   } else {
     for (int W = 0; W < itert; ++W) {
       iteration_head(c.par, c.stats, W, c.out);
@@ -371,14 +382,434 @@ int iterations(const Try& c) {
   return itert;
 }
 
+
+// What the newest rows add: mcsw[2], and every row's value before any pass; mc4[1] and the
+// values that follow from the rows' first states are counted by state (formed_by_state).
+// (mc4[2] goes straight to the table: with itert = 0 the stop test reads it.)
+struct Fresh {
+  int32_t sw_new = 0;
+  int64_t sw = 0;
+};
+
+// Turns what the blocks counted as they went into the statistics and the changes by pass.
+void fold(Rows& R, const Plan& P, Stats& stats, Fresh& fresh) {
+  stats.mcsw[2] += fresh.sw_new;
+  R.formed_rows.sw[0] += fresh.sw;
+  fresh = {};
+  uint32_t info = 0;
+  for (uint32_t v = 0; v < 256; ++v) {
+    const uint32_t n = R.formed_by_state[v];
+    if (n == 0) continue;
+    info += n * pop4[v & 15u];
+    for (size_t i = 0; i < lim::kNk; ++i) R.formed_rows.err[i][0] += int64_t{n} * (v >> i & 1);
+    R.formed_rows.rc[0] += int64_t{n} * pop4[v >> 4];
+    R.formed_rows.fl[0] += int64_t{n} * pop4[(v ^ v >> 4) & 15u];
+  }
+  stats.mc4[1] = int32_t(uint32_t(stats.mc4[1]) + info);
+  R.formed_by_state = {};
+  for (int W = P.first_late; W < P.itert; ++W) {
+    const uint64_t n = R.late_err[size_t(W - P.first_late)];
+    for (size_t i = 0; i < lim::kNk; ++i) {
+      const auto e = int32_t(n >> (16 * i) & 0xFFFF);
+      stats.mcline[Stats::slot(W)][i] += e;
+      stats.errspec[size_t(W + 1)][0] += e;
+    }
+  }
+  R.late_err = {};
+}
+
+// The channel step of block h.b: its row h.nr formed from its erasure byte e. Returns the row's
+// first state.
+inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here h) {
+  Rows& R = pg.rows;
+  const Plan& P = pg.plan;
+  const int32_t nr = h.nr;
+  const uint32_t info = e & 15u, chk = e >> 4;
+  stats.mc4[0] += lim::kNk;
+  stats.mc4[2] += pop4[chk];
+  // Counts add without carrying into the tap numbers, which combine by XOR.
+  uint64_t& collected = ahead(R, nr);
+  const uint64_t y = (collected + P.now_add[info] + P.chk_add[chk]) ^ P.now_ids[info] ^ P.chk_flag[chk];
+  collected = 0;
+  for (uint32_t k = 0; k < P.sends_n[info]; ++k) {
+    uint64_t& f = ahead(R, nr - P.sends[info][k].off);
+    f = (f + P.sends[info][k].add) ^ P.sends[info][k].ids;
+  }
+  const uint32_t s = (R.st[size_t(nr)] & 0xF0u) | info;  // the register stays as the row left it
+  R.st[size_t(nr)] = s;
+  sy(R, nr) = y;
+  ++R.formed_by_state[s];
+  fresh.sw += count_sum(y);
+  mark_alone(pg, nr, y, alone_lanes(y, kLaneHigh), 0, h);
+  fresh.sw_new += int32_t(((((y & kCount) + 0x7FFF7FFF7FFF7FFFull) & kLaneHigh) >> 15) * kLaneOnes >> 48);
+  return s;
+}
+
+// The window's rows move on when the newest row runs below row 0.
+inline void shift_rows(Rows& R, int32_t slide, int32_t maxd) {
+  const auto n = size_t(lim::kMaxSlide - slide + 1);
+  const auto to = size_t(slide + 1);
+  std::memmove(&R.st[to], &R.st[0], n * sizeof R.st[0]);
+  std::memmove(&sy(R, int32_t(to)), &sy(R, 0), n * sizeof(uint64_t));
+  // The checks collected ahead, rows -maxd..-1, go along to the rows their blocks will take
+  // now; the rows they leave are below the new newest row and must read as nothing yet.
+  std::memmove(&ahead(R, slide + 1 - maxd), &ahead(R, -maxd), size_t(maxd) * sizeof(uint64_t));
+  std::fill(&ahead(R, -maxd), &ahead(R, std::min(0, slide + 1 - maxd)), uint64_t{0});
+}
+
+// At the end of a try: the checks collected ahead (below the next row nr, and that row itself
+// when it was not formed) and the due iterations, so the next try finds them empty.
+void clean_after(Rows& R, const Plan& P, int32_t nr) {
+  std::fill(&ahead(R, nr - P.maxd), &ahead(R, nr) + 1, uint64_t{0});
+  std::fill_n(R.due.begin(), P.due_mask + 1, std::array<uint64_t, 2>{});
+}
+
+void clear_rows(Rows& R, int32_t lo, int32_t hi) {
+  if (lo > hi) return;
+  std::fill(R.st.begin() + lo, R.st.begin() + hi + 1, 0u);
+  std::fill(&sy(R, lo), &sy(R, hi) + 1, uint64_t{0});
+}
+
+// Rows lo..hi of st and the formed checks may hold something after a try that started at row
+// `first` and ran down to `low`, with or without a window shift.
+void mark_dirty(int32_t& lo, int32_t& hi, int32_t low, int32_t first, bool shifted) {
+  lo = std::min(lo, shifted ? 0 : low);
+  hi = std::max(hi, shifted ? int32_t{lim::kLastRow} : first);
+}
+
+// The row of block b in a try whose block 0 took row nr0.
+int32_t row_of(int64_t b, int32_t nr0, int32_t slide) {
+  if (b <= nr0) return int32_t(nr0 - b);
+  return int32_t(slide - (b - nr0 - 1) % (int64_t{slide} + 1));
+}
+
+// What the end of a try needs from its start.
+struct Start {
+  int32_t wdist0, errors0;
+  rng::Gen aux0;
+};
+
+// The end of a try after `sent` blocks; `top`: the row of the last block that ran iterations, of
+// which those below w_done; nr the next row.
+void finish(const Try& c, Fresh& fresh, const Start& st0, const Feed& feed, int32_t sent,
+            int32_t top, int w_done, int32_t nr) {
+  Rows& R = c.pg.rows;
+  const Plan& P = c.pg.plan;
+  Stats& stats = c.stats;
+  const int itert = P.itert;
+  fold(R, P, stats, fresh);
+  settle(c, top, w_done);
+  if (itert > 0) {
+    const size_t last = Stats::slot(itert - 1);
+    if (!c.lines) store_late_places(stats, R, uint32_t(stats.mc4[last]) - uint32_t(st0.errors0));
+    // Each pass of the last iteration adds 2 s - 1 for every check s of its row and 2 r - 1
+    // for every register r: its checks and registers as mcsw and mcrc count them.
+    const uint32_t passes = uint32_t(w_done < itert ? sent - 1 : sent);
+    stats.wdist = int32_t(uint32_t(st0.wdist0) + 2u * (uint32_t(stats.mcsw[last]) + uint32_t(stats.mcrc[last])) - 8u * passes);
+  }
+  c.win.newrow = nr;
+  Gens& gens = c.ts.gens;
+  gens.noise = as_gen(feed.noise_after(sent));
+  gens.aux = rng::after_steps(st0.aux0, uint64_t(sent) * lim::kNk * rng::kAuxSteps);
+  clean_after(R, P, nr);
+}
+
+// ---- one try on two threads ----
+
+// Blocks the later part starts before its split: long enough for the decoder to forget them.
+int32_t warm_blocks(const Plan& P, int32_t asked) {
+  return asked > 0 ? asked : 4 * (P.dmax + P.maxd + 1) + 256;
+}
+
+// What the later part's thread reads: the try's inputs (read by both threads, written by
+// neither while the try runs) and where the kept erasures stand.
+struct TailJob {
+  Split& sp;
+  Kept& k;
+  const Params& par;
+  const Current& now;
+  const Code& code;
+  const Table& tab;
+  TryState& ts;  // for the Try it builds; the later part writes none of it
+  const plat::Services& sys;
+  Out& out;  // likewise: it prints nothing
+  int32_t blocks, nr0, slide, want, warm;
+};
+
+// The snapshot at the split block s, taken by the later part at the top of block s, and its
+// counters started afresh.
+void snapshot(Split& sp, Rows& R, const Plan& P, int32_t blocks, int32_t slide, int32_t nr) {
+  SplitRows& S = *sp.snap;
+  const int32_t s = sp.s;
+  sp.nr_s = nr;
+  sp.live_hi = std::min<int32_t>(lim::kLastRow, nr + P.dmax);
+  const bool wraps = blocks - s > nr;  // a shift comes: every row up to slide forms a row anew
+  sp.e_lo = wraps ? 0 : std::max(0, nr - (blocks - s) + 1);
+  sp.e_hi = wraps ? std::max(slide, sp.live_hi) : sp.live_hi;
+  std::copy(&R.st[size_t(sp.e_lo)], &R.st[size_t(sp.e_hi)] + 1, &S.st[size_t(sp.e_lo)]);
+  std::copy(&sy(R, nr), &sy(R, sp.live_hi) + 1, &S.sy[size_t(nr)]);
+  std::copy(&ahead(R, nr - P.maxd), &ahead(R, nr) + 1, S.ahead.begin());
+  for (int32_t k = 0; k <= P.dmax; ++k) S.due[size_t(k)] = R.due[uint32_t(s + k) & P.due_mask];
+}
+
+// The later part of a split try: makes the kept erasures still missing, picks the split block,
+// decodes from warm blocks before it to the end and leaves its results in sp.
+void run_tail(const TailJob& j) {
+  Split& sp = j.sp;
+  Pages& pg = *sp.pages;
+  Rows& R = pg.rows;
+  Plan& P = pg.plan;
+  prepare(P, j.par, j.now, j.code, j.tab);
+  clear_rows(R, sp.dirty_lo, sp.dirty_hi);
+  sp.dirty_lo = lim::kWinRows;
+  sp.dirty_hi = -1;
+  make_kept(j.k, j.want, sp.stop);
+  // The split lies halfway between where the run's thread stands and the end, less the warm
+  // blocks; it must leave that thread time to see it.
+  const int32_t a = sp.progress.load(std::memory_order_acquire);
+  const int32_t warm = warm_blocks(P, j.warm);
+  const auto s = int32_t((int64_t{j.blocks} + warm + a) / 2);
+  if (sp.stop.load(std::memory_order_relaxed) || s - warm < 0 || s < a + 4096 || s > j.blocks - 1024) {
+    sp.split_at.store(-1, std::memory_order_release);
+    return;
+  }
+  sp.s = s;
+  sp.split_at.store(s, std::memory_order_release);
+
+  Stats& stats = sp.stats;
+  Fresh fresh{};
+  const Try c{pg, stats, j.par, j.code.codelen, j.ts, *j.ts.win, j.sys, j.out, false};
+  const uint32_t due_mask = P.due_mask;
+  const int32_t maxd = P.maxd, dmax = P.dmax, slide = j.slide, blocks = j.blocks;
+  const size_t last = Stats::slot(P.itert - 1);
+  const uint8_t* bytes = j.k.bytes;
+  R.rlog = sp.rlog.data();
+  R.n_rlog = 0;
+  R.lin_cut = INT32_MAX;
+  R.lin_len = slide + 1;
+  uint8_t* const formed = sp.formed.data();
+  int64_t errrel = INT64_MAX;  // the error limit less the earlier part's errors, once known
+  int32_t b = s - warm;
+  int32_t nr = row_of(b, j.nr0, slide);
+  const int32_t first = nr;
+  int32_t low = nr;
+  bool shifted = false;
+  sp.complete = false;
+  sp.errlimit = false;
+  for (; b < blocks; ++b) {
+    if (b == s) {
+      snapshot(sp, R, P, blocks, slide, nr);
+      sp.snapped.store(true, std::memory_order_release);
+      stats = Stats{};
+      fresh = {};
+      R.formed_rows = {};
+      R.resolved = {};
+      R.late_err = {};
+      R.n_late_rows = 0;
+      R.formed_by_state = {};
+      R.n_rlog = 0;
+    }
+    if ((b & 1023) == 0) {
+      if (sp.stop.load(std::memory_order_relaxed)) break;
+      if (b > s && errrel == INT64_MAX) {
+        const int64_t at = sp.errs_at_split.load(std::memory_order_acquire);
+        if (at != 0) {
+          errrel = int64_t{j.par.errlim} - (at - 1);
+          if (errrel < stats.mc4[last]) break;  // the limit was crossed at an earlier block
+        }
+      }
+    }
+    sp.errs_top = stats.mc4[last];
+    if (b > s && errrel < stats.mc4[last]) {
+      sp.errlimit = sp.complete = true;
+      break;
+    }
+    R.cur_b = b;
+    R.cur_nr = nr;
+    const uint32_t st = form_row(pg, stats, fresh, bytes[b], Here{b, nr, dmax, due_mask});
+    if (b >= s) formed[b - s] = uint8_t(st);
+    low = std::min(low, nr);
+    iterations<false, true>(c);
+    if (--nr < 0) {
+      shift_rows(R, slide, maxd);
+      nr = slide;
+      shifted = true;
+      if (b >= s) R.lin_cut = slide + 1;
+    }
+    if ((b & 0x7FFF) == 0x7FFF) fold(R, P, stats, fresh);
+  }
+  if (b == blocks) sp.complete = true;
+  fold(R, P, stats, fresh);
+  sp.end_b = b;
+  sp.nr_end = nr;
+  sp.low = low;
+  sp.shifted = shifted;
+  mark_dirty(sp.dirty_lo, sp.dirty_hi, low, first, shifted);
+}
+
+// The run's side of a split try: starts the later part and stops and joins it however the try
+// ends.
+class Tail {
+ public:
+  explicit Tail(Tables& t) : k_(t.kept) {}
+  ~Tail() { end(); }
+  Tail(const Tail&) = delete;
+  Tail& operator=(const Tail&) = delete;
+
+  void start(const TailJob& job) {
+    Split& sp = job.sp;
+    sp.progress.store(0, std::memory_order_relaxed);
+    sp.split_at.store(0, std::memory_order_relaxed);
+    sp.snapped.store(false, std::memory_order_relaxed);
+    sp.stop.store(false, std::memory_order_relaxed);
+    sp.errs_at_split.store(0, std::memory_order_relaxed);
+    const size_t tail = size_t(job.blocks) + 1;
+    sp.rlog.room(4 * (tail + size_t(lim::kWinRows)) + 64);
+    sp.formed.room(tail);
+    try {
+      sp.worker = std::thread(run_tail, job);
+      sp_ = &sp;
+    } catch (const std::system_error&) {
+      make_kept(k_, job.want, sp.stop);  // no thread to be had: one thread does it all
+    }
+  }
+  Split* split() { return sp_; }
+  // Stops the later part if it still runs, and joins it; its rows are left clean for the next
+  // try.
+  void end() {
+    if (sp_ == nullptr) return;
+    wait(true);
+    if (!taken_ && sp_->split_at.load(std::memory_order_relaxed) > 0)
+      clean_after(sp_->pages->rows, sp_->pages->plan, sp_->nr_end);
+    sp_ = nullptr;
+  }
+  // Joins the later part, stopping it first when `stop`.
+  void wait(bool stop) {
+    if (!sp_->worker.joinable()) return;
+    if (stop) sp_->stop.store(true, std::memory_order_relaxed);
+    sp_->worker.join();
+    adopt_made(k_);
+  }
+  void taken() { taken_ = true; }
+
+ private:
+  Kept& k_;
+  Split* sp_ = nullptr;
+  bool taken_ = false;
+};
+
+// At the top of the split block: whether the run's window, checks ahead and due iterations are
+// those the later part had there (registers aside). Rows past the oldest decoding row are never
+// read again, and row nr, not yet formed, holds only the register it will pass on.
+bool same_at_split(const Split& sp, const Rows& R, const Plan& P) {
+  const SplitRows& S = *sp.snap;
+  const int32_t nr = sp.nr_s;
+  for (int32_t k = nr + 1; k <= sp.live_hi; ++k)
+    if (((R.st[size_t(k)] ^ S.st[size_t(k)]) & ~0xF0u) != 0 || sy(R, k) != S.sy[size_t(k)]) return false;
+  for (int32_t k = 0; k <= P.maxd; ++k)
+    if (R.chk[size_t(kAheadAt + nr - P.maxd + k)] != S.ahead[size_t(k)]) return false;
+  for (int32_t k = 0; k <= P.dmax; ++k)
+    if (R.due[uint32_t(sp.s + k) & P.due_mask] != S.due[size_t(k)]) return false;
+  return true;
+}
+
+// The later part's counters, put right for the registers and added to the run's: into the
+// later part's rows and the run's statistics. R: the run's rows at the split.
+void merge_counts(Split& sp, const Rows& R, const Plan& P, Stats& stats) {
+  SplitRows& S = *sp.snap;
+  Rows& T = sp.pages->rows;
+  // Register masks by lineage.
+  for (int32_t k = sp.e_lo; k <= sp.e_hi; ++k)
+    S.mask[size_t(k)] = uint8_t((R.st[size_t(k)] ^ S.st[size_t(k)]) >> 4 & 15u);
+  // Rows formed from s on: their first states, and so what they brought, differ by the mask.
+  const int32_t slide = T.lin_len - 1;
+  int32_t nr = sp.nr_s;
+  for (int32_t b = sp.s; b < sp.end_b; ++b) {
+    const uint32_t m = S.mask[size_t(nr)];
+    if (m != 0) {
+      const uint32_t was = sp.formed.data()[b - sp.s], is = was ^ m << 4;
+      T.formed_rows.rc[0] += int64_t{pop4[is >> 4]} - pop4[was >> 4];
+      T.formed_rows.fl[0] += int64_t{pop4[(is ^ is >> 4) & 15u]} - pop4[(was ^ was >> 4) & 15u];
+    }
+    if (--nr < 0) nr = slide;
+  }
+  // Resolutions counted by their register before.
+  const uint32_t* log = sp.rlog.data();
+  for (uint32_t k = 0; k < T.n_rlog; ++k) {
+    const uint32_t v = log[k];
+    const size_t i = v >> 1 & 3u;
+    if ((S.mask[v >> 12] >> i & 1u) == 0) continue;
+    auto& n = T.resolved[v >> 3 & 511u][i];
+    --n[v & 1u];
+    ++n[~v & 1u];
+  }
+  // The run's counters to the split, then the later part's.
+  for (size_t i = 0; i < lim::kNk; ++i)
+    for (size_t r = 0; r < T.formed_rows.err[i].size(); ++r) T.formed_rows.err[i][r] += R.formed_rows.err[i][r];
+  for (size_t r = 0; r < T.formed_rows.rc.size(); ++r) {
+    T.formed_rows.rc[r] += R.formed_rows.rc[r];
+    T.formed_rows.fl[r] += R.formed_rows.fl[r];
+    T.formed_rows.sw[r] += R.formed_rows.sw[r];
+  }
+  for (int W = 0; W < P.itert; ++W)
+    for (size_t i = 0; i < lim::kNk; ++i)
+      for (size_t v = 0; v < 2; ++v) T.resolved[size_t(W)][i][v] += R.resolved[size_t(W)][i][v];
+  // The rows with errors after the last iteration: the run's, then the later part's, whose
+  // places count from s.
+  const uint64_t na = R.n_late_rows, nb = T.n_late_rows, n = na + nb;
+  std::array<Rows::LateRow, 1024> merged;
+  for (uint64_t k = n > 1024 ? n - 1024 : 0; k < n; ++k) {
+    Rows::LateRow e;
+    if (k < na) {
+      e = R.late_rows[k & 1023u];
+    } else {
+      e = T.late_rows[(k - na) & 1023u];
+      e.place += stats.mc4[0];
+    }
+    merged[k & 1023u] = e;
+  }
+  T.late_rows = merged;
+  T.n_late_rows = n;
+  const Stats& add = sp.stats;
+  for (size_t k = 0; k < stats.mc4.size(); ++k) stats.mc4[k] += add.mc4[k];
+  stats.mcsw[2] += add.mcsw[2];
+  for (size_t w = 0; w < stats.mcline.size(); ++w)
+    for (size_t i = 0; i < stats.mcline[w].size(); ++i) stats.mcline[w][i] += add.mcline[w][i];
+  for (size_t w = 0; w < stats.errspec.size(); ++w) stats.errspec[w][0] += add.errspec[w][0];
+}
+
+// The top-of-block and keyboard-count steps of blocks s.. that the later part decoded, on the
+// run's own counters: md2mark, md2cnt, prtcnt, kbpoll and the row. Returns the row of end_b.
+int32_t replay_counts(const Split& sp, TryState& ts, Window& win, const Params& par, int itert,
+                      int32_t slide) {
+  const bool polls = par.dindp < 1;
+  const int32_t last = sp.errlimit ? sp.end_b : sp.end_b - 1;  // the last block begun
+  int32_t nr = sp.nr_s;
+  for (int32_t b = sp.s; b < sp.end_b; ++b) {
+    if (polls && itert > 0 && ts.kbpoll + itert > 1000) {
+      // As the decoder's polls count, every one without a key.
+      for (int W = 0; W < itert; ++W)
+        if (++ts.kbpoll > 1000) ts.kbpoll = 0;
+    } else if (polls) {
+      ts.kbpoll += itert;
+    }
+    if (--nr < 0) {
+      const auto n = size_t(lim::kMaxSlide - slide + 1);
+      std::memmove(&win.md2mark[size_t(slide + 1)], &win.md2mark[0], n * sizeof win.md2mark[0]);
+      nr = slide;
+    }
+    if (b + 1 > last) break;
+    ++ts.prtcnt;
+    if (++ts.md2cnt > par.md2l) ts.md2cnt = 1;
+    win.md2mark[size_t(nr)] = ts.md2cnt;
+  }
+  return nr;
+}
+
 }  // namespace
 
 void clear_window(Tables& t, Window& win, int32_t slidelen) {
-  Rows& R = t.pages->rows;
-  if (t.dirty_lo <= t.dirty_hi) {
-    std::fill(R.st.begin() + t.dirty_lo, R.st.begin() + t.dirty_hi + 1, 0u);
-    std::fill(&sy(R, t.dirty_lo), &sy(R, t.dirty_hi) + 1, uint64_t{0});
-  }
+  clear_rows(t.pages->rows, t.dirty_lo, t.dirty_hi);
   t.dirty_lo = lim::kWinRows;
   t.dirty_hi = -1;
   win.newrow = slidelen;
@@ -416,8 +847,6 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   R.n_late_rows = 0;
   R.formed_by_state = {};
   const int32_t blocks = par.ndkdd;
-  Feed feed(t, par.kst, now.nan, blocks);  // also when no block runs: noise_after(0) is the seed
-  const Try c{pg, stats, par, code.codelen, ts, win, sys, out, par.wcp == 0};
   const int itert = P.itert;
   const uint32_t due_mask = P.due_mask;
   const int32_t maxd = P.maxd;
@@ -430,106 +859,107 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   const bool polls = par.dindp < 1;                     // the decoder polls the keyboard
   const bool extras = par.sprt == 2 || par.mbmod == 2;  // a line or a dump at every iteration
   const bool prints = par.wcp == 0;                     // error lines and progress prints
-  const rng::Gen aux0 = gens.aux;
+  // A try is split when a second thread may help, the later part would print nothing and see no
+  // key, and its blocks are all kept.
+  const bool split = t.threads >= 2 && !extras && !prints && (!polls || t.keys_quiet) &&
+                     itert > 0 && blocks >= t.split_min && blocks <= t.cache_limit;
+  Feed feed(t, par.kst, now.nan, blocks, split);  // also when no block runs: noise_after(0) is the seed
+  const Try c{pg, stats, par, code.codelen, ts, win, sys, out, par.wcp == 0};
+  const Start st0{stats.wdist, stats.mc4[Stats::slot(itert - 1)], gens.aux};
   const size_t last = Stats::slot(itert - 1);
-  const int32_t wdist0 = stats.wdist, errors0 = stats.mc4[last];
   int32_t nr = win.newrow;
+  const int32_t first = nr;
   int32_t low = nr;
   bool shifted = false;
-  // What the newest rows add: mcsw[2], and every row's value before any pass; mc4[1] and the
-  // values that follow from the rows' first states are counted by state (formed_by_state).
-  // (mc4[2] goes straight to the table: with itert = 0 the stop test reads it.)
-  struct {
-    int32_t sw_new;
-    int64_t sw;
-  } fresh{};
-  const auto fold = [&] {
-    stats.mcsw[2] += fresh.sw_new;
-    R.formed_rows.sw[0] += fresh.sw;
-    fresh = {};
-    uint32_t info = 0;
-    for (uint32_t v = 0; v < 256; ++v) {
-      const uint32_t n = R.formed_by_state[v];
-      if (n == 0) continue;
-      info += n * pop4[v & 15u];
-      for (size_t i = 0; i < lim::kNk; ++i) R.formed_rows.err[i][0] += int64_t{n} * (v >> i & 1);
-      R.formed_rows.rc[0] += int64_t{n} * pop4[v >> 4];
-      R.formed_rows.fl[0] += int64_t{n} * pop4[(v ^ v >> 4) & 15u];
-    }
-    stats.mc4[1] = int32_t(uint32_t(stats.mc4[1]) + info);
-    R.formed_by_state = {};
-    for (int W = P.first_late; W < itert; ++W) {
-      const uint64_t n = R.late_err[size_t(W - P.first_late)];
-      for (size_t i = 0; i < lim::kNk; ++i) {
-        const auto e = int32_t(n >> (16 * i) & 0xFFFF);
-        stats.mcline[Stats::slot(W)][i] += e;
-        stats.errspec[size_t(W + 1)][0] += e;
-      }
-    }
-    R.late_err = {};
+  Fresh fresh{};
+  const auto end = [&](int32_t sent, int32_t top, int w_done) {
+    finish(c, fresh, st0, feed, sent, top, w_done, nr);
+    mark_dirty(t.dirty_lo, t.dirty_hi, low, first, shifted);
   };
 
-  // `top`: the row of the last block that ran iterations, of which those below w_done.
-  const auto finish = [&](int32_t sent, int32_t top, int w_done) {
-    fold();
-    settle(c, top, w_done);
-    if (itert > 0) {
-      if (!c.lines) store_late_places(stats, R, uint32_t(stats.mc4[last]) - uint32_t(errors0));
-      // Each pass of the last iteration adds 2 s - 1 for every check s of its row and 2 r - 1
-      // for every register r: its checks and registers as mcsw and mcrc count them.
-      const uint32_t passes = uint32_t(w_done < itert ? sent - 1 : sent);
-      stats.wdist = int32_t(uint32_t(wdist0) + 2u * (uint32_t(stats.mcsw[last]) + uint32_t(stats.mcrc[last])) - 8u * passes);
-    }
-    win.newrow = nr;
-    gens.noise = as_gen(feed.noise_after(sent));
-    gens.aux = rng::after_steps(aux0, uint64_t(sent) * lim::kNk * rng::kAuxSteps);
-    t.dirty_lo = std::min(t.dirty_lo, shifted ? 0 : low);
-    t.dirty_hi = std::max(t.dirty_hi, shifted ? lim::kLastRow : slide);
-    // The checks collected ahead: below the next row, and the next row itself when it was not
-    // formed.
-    std::fill(&ahead(R, nr - maxd), &ahead(R, nr) + 1, uint64_t{0});
-    std::fill_n(R.due.begin(), due_mask + 1, std::array<uint64_t, 2>{});
-  };
+  if (split && !t.split) t.split = std::make_unique<Split>();
+  Tail tail(t);
+  if (split)
+    tail.start({*t.split, t.kept, par, now, code, tab, ts, sys, out, blocks, nr, slide, feed.kept(), t.split_warm});
+  Split* sp = tail.split();
+  int32_t stop_at = -1;  // the split block, once the later part has picked it
 
   for (int32_t b = 0; b < blocks; ++b) {
     ++ts.prtcnt;
     if (++ts.md2cnt > md2l) ts.md2cnt = 1;
     win.md2mark[size_t(nr)] = ts.md2cnt;
     if (errlim < stats.mc4[last]) {
-      finish(b, nr + 1, itert);
+      tail.end();
+      end(b, nr + 1, itert);
       return TryEnd::errlimit;
+    }
+    if (sp != nullptr) {
+      if (b == stop_at) {
+        // The later part's decoding from here on is this thread's, when the states agree.
+        while (!sp->snapped.load(std::memory_order_acquire) && sp->split_at.load() > 0) std::this_thread::yield();
+        sp->errs_at_split.store(int64_t{stats.mc4[last]} + 1, std::memory_order_release);
+        if (sp->snapped.load(std::memory_order_acquire) && same_at_split(*sp, R, P)) {
+          tail.wait(false);
+          // The later part may not have known the errors to the split in time: the limit must
+          // not have been crossed before the block it stopped at.
+          if (sp->complete && (sp->errlimit || int64_t{errlim} >= int64_t{stats.mc4[last]} + sp->errs_top)) {
+            ++sp->taken;
+            tail.taken();
+            fold(R, P, stats, fresh);
+            merge_counts(*sp, R, P, stats);
+            // The later part's rows become the run's; the run's go to the later part, cleaned.
+            Rows& T = sp->pages->rows;
+            const int32_t top = sp->nr_end + 1;
+            for (int32_t r = top; r <= std::min<int32_t>(top + dmax, lim::kLastRow); ++r) {
+              const int32_t lin = r >= T.lin_cut ? r - T.lin_len : r;
+              T.st[size_t(r)] ^= uint32_t(sp->snap->mask[size_t(lin)]) << 4;
+            }
+            clean_after(R, P, sp->nr_s);
+            swap(t.pages, sp->pages);
+            // Each set of rows may be cleared for the other's: the union serves both.
+            mark_dirty(t.dirty_lo, t.dirty_hi, low, first, shifted);
+            t.dirty_lo = sp->dirty_lo = std::min(sp->dirty_lo, t.dirty_lo);
+            t.dirty_hi = sp->dirty_hi = std::max(sp->dirty_hi, t.dirty_hi);
+            nr = replay_counts(*sp, ts, win, par, itert, slide);
+            plat::check_interrupt(out);
+            const Try c2{*t.pages, stats, par, code.codelen, ts, win, sys, out, false};
+            const int32_t sent = sp->end_b;
+            finish(c2, fresh, st0, feed, sent, nr + 1, itert, nr);
+            // finish leaves the rows of the run's old window; dirty already covers both.
+            tail.end();
+            return sp->errlimit ? TryEnd::errlimit : TryEnd::done;
+          }
+          ++sp->other;
+        } else {
+          ++sp->differed;
+        }
+        tail.end();
+        sp = nullptr;
+      } else if ((b & 1023) == 0 && stop_at < 0) {
+        sp->progress.store(b, std::memory_order_relaxed);
+        const int32_t s = sp->split_at.load(std::memory_order_acquire);
+        if (s > b) stop_at = s;
+        else if (s != 0) {  // declined, or seen too late
+          ++sp->other;
+          tail.end();
+          sp = nullptr;
+        }
+      }
     }
     R.cur_b = b;
     R.cur_nr = nr;
 
     // Channel step.
-    const uint32_t e = feed.at(b);
-    const uint32_t info = e & 15u, chk = e >> 4;
-    stats.mc4[0] += lim::kNk;
-    stats.mc4[2] += pop4[chk];
-    // Counts add without carrying into the tap numbers, which combine by XOR.
-    uint64_t& collected = ahead(R, nr);
-    const uint64_t y = (collected + P.now_add[info] + P.chk_add[chk]) ^ P.now_ids[info] ^ P.chk_flag[chk];
-    collected = 0;
-    for (uint32_t k = 0; k < P.sends_n[info]; ++k) {
-      uint64_t& f = ahead(R, nr - P.sends[info][k].off);
-      f = (f + P.sends[info][k].add) ^ P.sends[info][k].ids;
-    }
-    const uint32_t s = (R.st[size_t(nr)] & 0xF0u) | info;  // the register stays as the row left it
-    R.st[size_t(nr)] = s;
-    sy(R, nr) = y;
-    ++R.formed_by_state[s];
-    fresh.sw += count_sum(y);
-    mark_alone(pg, nr, y, alone_lanes(y, kLaneHigh), 0, Here{b, nr, dmax, due_mask});
+    form_row(pg, stats, fresh, feed.at(b), Here{b, nr, dmax, due_mask});
     low = std::min(low, nr);
-    fresh.sw_new += int32_t(((((y & kCount) + 0x7FFF7FFF7FFF7FFFull) & kLaneHigh) >> 15) * kLaneOnes >> 48);
 
     // Decoder.
     const bool poll = polls && itert > 0 && ts.kbpoll + itert > 1000;
     if (extras || poll) {
       const int w_done = iterations<true>(c);
       if (w_done < itert) {
-        finish(b + 1, nr, w_done);
+        tail.end();
+        end(b + 1, nr, w_done);
         return TryEnd::keystop;
       }
     } else {
@@ -539,30 +969,25 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
 
     // Window advance.
     if (--nr < 0) {
+      shift_rows(R, slide, maxd);
       const auto n = size_t(lim::kMaxSlide - slide + 1);
-      const auto to = size_t(slide + 1);
-      std::memmove(&R.st[to], &R.st[0], n * sizeof R.st[0]);
-      std::memmove(&sy(R, int32_t(to)), &sy(R, 0), n * sizeof(uint64_t));
-      std::memmove(&win.md2mark[to], &win.md2mark[0], n * sizeof win.md2mark[0]);
-      // The checks collected ahead, rows -maxd..-1, go along to the rows their blocks will take
-      // now; the rows they leave are below the new newest row and must read as nothing yet.
-      std::memmove(&ahead(R, slide + 1 - maxd), &ahead(R, -maxd), size_t(maxd) * sizeof(uint64_t));
-      std::fill(&ahead(R, -maxd), &ahead(R, std::min(0, slide + 1 - maxd)), uint64_t{0});
+      std::memmove(&win.md2mark[size_t(slide + 1)], &win.md2mark[0], n * sizeof win.md2mark[0]);
       nr = slide;
       shifted = true;
     }
 
     if (ts.prtcnt >= prtper && prints) {
       ts.prtcnt = 0;
-      fold();
+      fold(R, P, stats, fresh);
       settle(c, nr + 1, itert);  // the block just run stands at nr + 1, shifted or not
       progress_print(stats, itert, out);
     }
-    if ((b & 0x7FFF) == 0x7FFF) fold();
+    if ((b & 0x7FFF) == 0x7FFF) fold(R, P, stats, fresh);
     plat::check_interrupt(out);
     out.status.block(b, blocks, rate, stats.mc4[last]);
   }
-  finish(blocks, nr + 1, itert);
+  tail.end();
+  end(blocks, nr + 1, itert);
   return TryEnd::done;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include "decoder/stats.h"
 #include "io/limits.h"
 #include "io/zero_pages.h"
 
@@ -187,6 +188,13 @@ struct Rows {
   uint64_t n_late_rows;
   int32_t cur_b;   // the block being run
   int32_t cur_nr;  // its row
+  // The later part of a split try logs its resolutions (see Split): rlog[0..n_rlog), each as
+  // lineage << 12 | W << 3 | i << 1 | register before. A row's lineage is the row it stood in at
+  // the split, or for a row formed later the row it was formed in: rows from lin_cut on moved
+  // there by lin_len at a window shift.
+  uint32_t* rlog;
+  uint32_t n_rlog;
+  int32_t lin_cut, lin_len;
 };
 
 // One block of pages for all of them: the loop reaches every table from one address.
@@ -199,13 +207,71 @@ inline uint64_t& sy(Rows& R, int32_t r) { return R.chk[std::size_t(kFormedAt + r
 inline uint64_t sy(const Rows& R, int32_t r) { return R.chk[std::size_t(kFormedAt + r)]; }
 inline uint64_t& ahead(Rows& R, int32_t r) { return R.chk[std::size_t(kAheadAt + r)]; }
 
+// ---- one try on two threads (fast_loop.cpp) ----
+//
+// The decoder forgets where it started within a few spans of its longest delay. So the later
+// part of a long try can be decoded on a second thread from an empty window started `warm`
+// blocks before the split block s; when the run's thread, decoding the earlier part, reaches s
+// and finds its window, its checks collected ahead and its due iterations the same as the later
+// part's were at s, the later part's decoding from s on is exactly what its own would be. The
+// difference registers are the exception: a new row takes its register from the row it
+// overwrites, so they carry the whole try's past. They never steer a decision, only statistics,
+// and a row's register differs between the two by a fixed mask (per lineage, the XOR of the two
+// at s); the later part logs the registers it formed rows with and resolved symbols by, and the
+// statistics are put right from the log. When the states differ, the run's thread goes on alone.
+
+// What the later part snapshots at s, for the comparison and the register masks; all zero is
+// its start state.
+struct SplitRows {
+  std::array<uint32_t, lim::kWinRows> st;
+  std::array<uint64_t, lim::kWinRows> sy;
+  std::array<uint64_t, lim::kLastRow + 2> ahead;  // from row nr - maxd
+  std::array<std::array<uint64_t, 2>, lim::kLastRow + 2> due;  // blocks s.. s + dmax
+  std::array<uint8_t, lim::kWinRows> mask;  // register masks by lineage
+};
+
+struct Split {
+  ZeroPages<Pages> pages;  // the later part's own window, plan and counters
+  ZeroPages<SplitRows> snap;
+  int32_t dirty_lo = lim::kWinRows, dirty_hi = -1;
+  Stats stats;  // of the blocks from s on
+  ZeroArray<uint32_t> rlog;
+  ZeroArray<uint8_t> formed;  // formed[b - s]: the first state of block b's row
+
+  std::thread worker;
+  std::atomic<int32_t> progress{0};  // the run's thread's block, now and then
+  std::atomic<int32_t> split_at{0};  // s, once chosen; -1: no split in this try
+  std::atomic<bool> snapped{false};  // the snapshot at s is taken
+  std::atomic<bool> stop{false};     // the later part is not wanted (any more)
+  std::atomic<int64_t> errs_at_split{0};  // the earlier part's errors at s, plus 1 once known
+
+  // Written by the later part before it ends.
+  int32_t s = 0, nr_s = 0;       // the split and its row
+  int32_t e_lo = 0, e_hi = -1;   // rows of the snapshot's registers
+  int32_t live_hi = -1;          // rows nr_s + 1..live_hi compared: the decoding rows
+  int32_t end_b = 0, nr_end = 0; // where it stopped: the row of block end_b, not run
+  int32_t low = 0;
+  int32_t errs_top = 0;  // its errors at the top of the last block it began
+  bool shifted = false;
+  bool complete = false;  // ran to the try's end, or stopped exactly at the error limit
+  bool errlimit = false;  // stopped by the error limit at end_b
+
+  // How the splits fared, for measurement and tests: the later part taken, its state found
+  // different at s, or not taken for another reason (no split, seen too late, error limit).
+  int64_t taken = 0, differed = 0, other = 0;
+};
+
 struct Tables {
   ZeroPages<Pages> pages;
   int32_t dirty_lo = lim::kWinRows;  // rows lo..hi of st and the formed checks may hold something
   int32_t dirty_hi = -1;
   int32_t cache_limit = kCacheBlocks;  // blocks whose draws are kept at most
   int32_t threads = 1;  // threads the loop may use (draws made alongside the decoding)
+  bool keys_quiet = false;  // no key can reach the run: a try may be split (Split)
+  int32_t split_min = 40000;  // blocks a try needs to be split
+  int32_t split_warm = 0;     // blocks the later part starts early; 0: worked out from the plan
   Kept kept;
+  std::unique_ptr<Split> split;  // made at the first try that splits
 };
 
 }  // namespace fast

@@ -2,7 +2,9 @@
 // never written are never faulted in, so a window of 68308 rows costs only the rows a try reaches.
 #pragma once
 #include <new>
+#include <cstddef>
 #include <type_traits>
+#include <utility>
 
 #include "io/platform.h"
 
@@ -19,6 +21,8 @@ class ZeroPages {
   ZeroPages(const ZeroPages&) = delete;
   ZeroPages& operator=(const ZeroPages&) = delete;
 
+  friend void swap(ZeroPages& a, ZeroPages& b) noexcept { std::swap(a.p_, b.p_); }
+
   T& operator*() { return *p_; }
   const T& operator*() const { return *p_; }
   T* operator->() { return p_; }
@@ -26,4 +30,35 @@ class ZeroPages {
 
  private:
   T* p_;
+};
+
+// An array of a size known only at run time, in the same kind of memory; its contents are not
+// kept when it grows.
+template <class T>
+class ZeroArray {
+  static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  ZeroArray() = default;
+  ~ZeroArray() { plat::release_zero_pages(p_, n_ * sizeof(T)); }
+  ZeroArray(const ZeroArray&) = delete;
+  ZeroArray& operator=(const ZeroArray&) = delete;
+
+  // Room for n elements.
+  T* room(std::size_t n) {
+    if (n > n_) {
+      plat::release_zero_pages(p_, n_ * sizeof(T));
+      p_ = nullptr;
+      n_ = 0;
+      p_ = static_cast<T*>(plat::zero_pages(n * sizeof(T)));
+      if (p_ == nullptr) throw std::bad_alloc();
+      n_ = n;
+    }
+    return p_;
+  }
+  T* data() { return p_; }
+
+ private:
+  T* p_ = nullptr;
+  std::size_t n_ = 0;
 };
