@@ -101,6 +101,7 @@ struct Config {
   int threads = 1;          // of the fast loop
   bool split = false;       // tries split between two threads where they may be
   int warm = 0;             // blocks the later part of a split starts early (0: the loop's own)
+  int split_at = 0;         // the split block (0: half the blocks)
   int errlim = -2;          // when not -2: the error limit of every try
 };
 
@@ -197,6 +198,7 @@ std::vector<After> run(const Config& c, Loop loop) {
     }
     if (c.split) stop_at_poll = -1;  // no key can reach a run whose tries are split
     if (c.errlim != -2) w->par.errlim = c.errlim;
+    w->ts.fast.split_fixed = c.split_at > 0 ? c.split_at : w->par.ndkdd / 2;
     key_polls = 0;
     const int64_t taken = w->ts.fast.split ? w->ts.fast.split->taken : 0;
     test::Capture cap(w->out);

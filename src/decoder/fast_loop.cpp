@@ -32,6 +32,7 @@
 // md2mark, newrow, the generators, kbpoll, md2cnt and prtcnt of the try state.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -533,7 +534,7 @@ struct TailJob {
   TryState& ts;  // for the Try it builds; the later part writes none of it
   const plat::Services& sys;
   Out& out;  // likewise: it prints nothing
-  int32_t blocks, nr0, slide, want, warm;
+  int32_t blocks, nr0, slide, want, warm, fixed;
 };
 
 // The snapshot at the split block s, taken by the later part at the top of block s, and its
@@ -554,6 +555,11 @@ void snapshot(Split& sp, Rows& R, const Plan& P, int32_t blocks, int32_t slide, 
 
 // The later part of a split try: makes the kept erasures still missing, picks the split block,
 // decodes from warm blocks before it to the end and leaves its results in sp.
+//
+// The two threads need not run equally fast (a virtual machine's cores may not be), and the
+// later part's own cost is fixed by where it starts. So it first decodes a few blocks from the
+// start that equal speeds would give, compares its pace with the run's thread's and, when they
+// differ, starts again where the two would finish together.
 void run_tail(const TailJob& j) {
   Split& sp = j.sp;
   Pages& pg = *sp.pages;
@@ -563,24 +569,33 @@ void run_tail(const TailJob& j) {
   clear_rows(R, sp.dirty_lo, sp.dirty_hi);
   sp.dirty_lo = lim::kWinRows;
   sp.dirty_hi = -1;
-  make_kept(j.k, j.want, sp.stop);
-  // The split lies halfway between where the run's thread stands and the end, less the warm
-  // blocks; it must leave that thread time to see it.
-  const int32_t a = sp.progress.load(std::memory_order_acquire);
+  const int32_t blocks = j.blocks;
   const int32_t warm = warm_blocks(P, j.warm);
-  const auto s = int32_t((int64_t{j.blocks} + warm + a) / 2);
-  if (sp.stop.load(std::memory_order_relaxed) || s - warm < 0 || s < a + 4096 || s > j.blocks - 1024) {
+  if (j.fixed > 0) sp.split_at.store(j.fixed < blocks ? j.fixed : -1, std::memory_order_release);
+  make_kept(j.k, j.want, sp.stop);
+  if (j.fixed >= blocks) return;
+  // The pace is measured after the first blocks, which pay for the later part's cold caches
+  // and pages.
+  const int32_t cold = std::min(1024, warm / 4), probe = std::min(4096, warm);
+  // Where the later part starts when both finish together: the run's thread, at a and q times
+  // slower, decodes to start + warm; the later part from start to the end.
+  const auto start_for = [&](int32_t a, double q) {
+    return int32_t((double(blocks) + q * (a - warm)) / (q + 1));
+  };
+  // The run's thread must see the split before it gets there.
+  const auto fits = [&](int32_t s, int32_t a) { return s >= a + 2048 && s <= blocks - 1024; };
+  const int32_t a = sp.progress.load(std::memory_order_acquire);
+  int32_t from = j.fixed > 0 ? std::max(0, j.fixed - warm) : start_for(a, 1.0);
+  if (j.fixed <= 0 && (sp.stop.load(std::memory_order_relaxed) || from < 0 || !fits(from + warm, a))) {
     sp.split_at.store(-1, std::memory_order_release);
     return;
   }
-  sp.s = s;
-  sp.split_at.store(s, std::memory_order_release);
 
   Stats& stats = sp.stats;
   Fresh fresh{};
   const Try c{pg, stats, j.par, j.code.codelen, j.ts, *j.ts.win, j.sys, j.out, false};
   const uint32_t due_mask = P.due_mask;
-  const int32_t maxd = P.maxd, dmax = P.dmax, slide = j.slide, blocks = j.blocks;
+  const int32_t maxd = P.maxd, dmax = P.dmax, slide = j.slide;
   const size_t last = Stats::slot(P.itert - 1);
   const uint8_t* bytes = j.k.bytes;
   R.rlog = sp.rlog.data();
@@ -589,11 +604,59 @@ void run_tail(const TailJob& j) {
   R.lin_len = slide + 1;
   uint8_t* const formed = sp.formed.data();
   int64_t errrel = INT64_MAX;  // the error limit less the earlier part's errors, once known
-  int32_t b = s - warm;
-  int32_t nr = row_of(b, j.nr0, slide);
-  const int32_t first = nr;
-  int32_t low = nr;
+  int32_t s = INT32_MAX;
+  int32_t nr = row_of(from, j.nr0, slide);
+  int32_t first = nr, low = nr;
   bool shifted = false;
+  const auto step = [&](int32_t b) {
+    R.cur_b = b;
+    R.cur_nr = nr;
+    const uint32_t st = form_row(pg, stats, fresh, bytes[b], Here{b, nr, dmax, due_mask});
+    if (b >= s) formed[b - s] = uint8_t(st);
+    low = std::min(low, nr);
+    iterations<false, true>(c);
+    if (--nr < 0) {
+      shift_rows(R, slide, maxd);
+      nr = slide;
+      shifted = true;
+      if (b >= s) R.lin_cut = slide + 1;
+    }
+    if ((b & 0x7FFF) == 0x7FFF) fold(R, P, stats, fresh);
+  };
+  const auto give_up = [&] {
+    clean_after(R, P, nr);
+    mark_dirty(sp.dirty_lo, sp.dirty_hi, low, first, shifted);
+    sp.split_at.store(-1, std::memory_order_release);
+  };
+
+  int32_t b = from;
+  if (j.fixed > 0) {
+    s = j.fixed;
+  } else {
+    for (; b < from + cold; ++b) step(b);
+    const int32_t a0 = sp.progress.load(std::memory_order_acquire);
+    for (; b < from + probe; ++b) step(b);
+    const int32_t a1 = sp.progress.load(std::memory_order_acquire);
+    // The run's thread may not have moved at all (not given a core for a while): then nothing
+    // is known.
+    const double q = std::clamp(double(probe - cold) / std::max(1, a1 - a0), 0.25, 4.0);
+    const int32_t better = a1 - a0 >= 512 ? start_for(a1, q) : from;
+    if (std::abs(better - from) > blocks / 32 && better >= 0) {
+      clean_after(R, P, nr);
+      clear_rows(R, shifted ? 0 : low, shifted ? int32_t{lim::kLastRow} : first);
+      from = b = better;
+      nr = first = low = row_of(from, j.nr0, slide);
+      shifted = false;
+    }
+    s = from + warm;
+    if (sp.stop.load(std::memory_order_relaxed) || !fits(s, sp.progress.load(std::memory_order_acquire))) {
+      give_up();
+      return;
+    }
+  }
+  sp.s = s;
+  sp.split_at.store(s, std::memory_order_release);
+
   sp.complete = false;
   sp.errlimit = false;
   for (; b < blocks; ++b) {
@@ -608,14 +671,17 @@ void run_tail(const TailJob& j) {
       R.n_late_rows = 0;
       R.formed_by_state = {};
       R.n_rlog = 0;
+      if (j.fixed > 0)
+        while (sp.errs_at_split.load(std::memory_order_acquire) == 0 && !sp.stop.load(std::memory_order_relaxed))
+          std::this_thread::yield();
     }
-    if ((b & 1023) == 0) {
+    if ((b & 1023) == 0 || (j.fixed > 0 && b == s + 1)) {
       if (sp.stop.load(std::memory_order_relaxed)) break;
       if (b > s && errrel == INT64_MAX) {
         const int64_t at = sp.errs_at_split.load(std::memory_order_acquire);
         if (at != 0) {
           errrel = int64_t{j.par.errlim} - (at - 1);
-          if (errrel < stats.mc4[last]) break;  // the limit was crossed at an earlier block
+          if (errrel < sp.errs_top) break;  // crossed at an earlier block
         }
       }
     }
@@ -624,19 +690,7 @@ void run_tail(const TailJob& j) {
       sp.errlimit = sp.complete = true;
       break;
     }
-    R.cur_b = b;
-    R.cur_nr = nr;
-    const uint32_t st = form_row(pg, stats, fresh, bytes[b], Here{b, nr, dmax, due_mask});
-    if (b >= s) formed[b - s] = uint8_t(st);
-    low = std::min(low, nr);
-    iterations<false, true>(c);
-    if (--nr < 0) {
-      shift_rows(R, slide, maxd);
-      nr = slide;
-      shifted = true;
-      if (b >= s) R.lin_cut = slide + 1;
-    }
-    if ((b & 0x7FFF) == 0x7FFF) fold(R, P, stats, fresh);
+    step(b);
   }
   if (b == blocks) sp.complete = true;
   fold(R, P, stats, fresh);
@@ -880,9 +934,12 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   if (split && !t.split) t.split = std::make_unique<Split>();
   Tail tail(t);
   if (split)
-    tail.start({*t.split, t.kept, par, now, code, tab, ts, sys, out, blocks, nr, slide, feed.kept(), t.split_warm});
+    tail.start({*t.split, t.kept, par, now, code, tab, ts, sys, out, blocks, nr, slide, feed.kept(),
+                t.split_warm, t.split_fixed});
   Split* sp = tail.split();
   int32_t stop_at = -1;  // the split block, once the later part has picked it
+  if (sp != nullptr && t.split_fixed > 0)
+    while (sp->split_at.load(std::memory_order_acquire) == 0) std::this_thread::yield();
 
   for (int32_t b = 0; b < blocks; ++b) {
     ++ts.prtcnt;
@@ -935,7 +992,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
         }
         tail.end();
         sp = nullptr;
-      } else if ((b & 1023) == 0 && stop_at < 0) {
+      } else if ((b & 255) == 0 && stop_at < 0) {
         sp->progress.store(b, std::memory_order_relaxed);
         const int32_t s = sp->split_at.load(std::memory_order_acquire);
         if (s > b) stop_at = s;
