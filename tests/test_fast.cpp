@@ -199,6 +199,8 @@ std::vector<After> run(const Config& c, Loop loop) {
     if (c.split) stop_at_poll = -1;  // no key can reach a run whose tries are split
     if (c.errlim != -2) w->par.errlim = c.errlim;
     w->ts.fast.split_fixed = c.split_at > 0 ? c.split_at : w->par.ndkdd / 2;
+    // The run's thread goes on past the split for a while before it waits for the later part.
+    w->ts.fast.split_race = int(c.seed % 4) * 700;
     key_polls = 0;
     const int64_t taken = w->ts.fast.split ? w->ts.fast.split->taken : 0;
     test::Capture cap(w->out);

@@ -562,6 +562,11 @@ void snapshot(Split& sp, Rows& R, const Plan& P, int32_t blocks, int32_t slide, 
 // differ, starts again where the two would finish together.
 void run_tail(const TailJob& j) {
   Split& sp = j.sp;
+  // Published however it ends, after all it leaves in sp.
+  struct Done {
+    Split& sp;
+    ~Done() { sp.done.store(true, std::memory_order_release); }
+  } done{sp};
   Pages& pg = *sp.pages;
   Rows& R = pg.rows;
   Plan& P = pg.plan;
@@ -715,6 +720,7 @@ class Tail {
     sp.progress.store(0, std::memory_order_relaxed);
     sp.split_at.store(0, std::memory_order_relaxed);
     sp.snapped.store(false, std::memory_order_relaxed);
+    sp.done.store(false, std::memory_order_relaxed);
     sp.stop.store(false, std::memory_order_relaxed);
     sp.errs_at_split.store(0, std::memory_order_relaxed);
     const size_t tail = size_t(job.blocks) + 1;
@@ -767,14 +773,27 @@ bool same_at_split(const Split& sp, const Rows& R, const Plan& P) {
   return true;
 }
 
-// The later part's counters, put right for the registers and added to the run's: into the
-// later part's rows and the run's statistics. R: the run's rows at the split.
-void merge_counts(Split& sp, const Rows& R, const Plan& P, Stats& stats) {
+// The later part's register masks by lineage, from the run's rows at the split.
+void make_masks(Split& sp, const Rows& R) {
   SplitRows& S = *sp.snap;
-  Rows& T = sp.pages->rows;
-  // Register masks by lineage.
   for (int32_t k = sp.e_lo; k <= sp.e_hi; ++k)
     S.mask[size_t(k)] = uint8_t((R.st[size_t(k)] ^ S.st[size_t(k)]) >> 4 & 15u);
+}
+
+// The run's counters at the split (folded).
+void save_counts(Counts& a, const Rows& R, const Stats& stats) {
+  a.formed_rows = R.formed_rows;
+  a.resolved = R.resolved;
+  a.late_rows = R.late_rows;
+  a.n_late_rows = R.n_late_rows;
+  a.stats = stats;
+}
+
+// The later part's counters, put right for the registers and added to the run's at the split:
+// into the later part's rows, and into `stats`, which holds the run's statistics at the split.
+void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats) {
+  SplitRows& S = *sp.snap;
+  Rows& T = sp.pages->rows;
   // Rows formed from s on: their first states, and so what they brought, differ by the mask.
   const int32_t slide = T.lin_len - 1;
   int32_t nr = sp.nr_s;
@@ -832,14 +851,14 @@ void merge_counts(Split& sp, const Rows& R, const Plan& P, Stats& stats) {
   for (size_t w = 0; w < stats.errspec.size(); ++w) stats.errspec[w][0] += add.errspec[w][0];
 }
 
-// The top-of-block and keyboard-count steps of blocks s.. that the later part decoded, on the
-// run's own counters: md2mark, md2cnt, prtcnt, kbpoll and the row. Returns the row of end_b.
-int32_t replay_counts(const Split& sp, TryState& ts, Window& win, const Params& par, int itert,
-                      int32_t slide) {
+// The top-of-block and keyboard-count steps of blocks s..end_b - 1 (and the top of end_b when
+// the error limit ended the try there), decoded without them: md2mark, md2cnt, prtcnt, kbpoll.
+void replay_counts(int32_t s, int32_t nr_s, int32_t end_b, bool errlimit, TryState& ts,
+                   Window& win, const Params& par, int itert, int32_t slide) {
   const bool polls = par.dindp < 1;
-  const int32_t last = sp.errlimit ? sp.end_b : sp.end_b - 1;  // the last block begun
-  int32_t nr = sp.nr_s;
-  for (int32_t b = sp.s; b < sp.end_b; ++b) {
+  const int32_t last = errlimit ? end_b : end_b - 1;  // the last block begun
+  int32_t nr = nr_s;
+  for (int32_t b = s; b < end_b; ++b) {
     if (polls && itert > 0 && ts.kbpoll + itert > 1000) {
       // As the decoder's polls count, every one without a key.
       for (int W = 0; W < itert; ++W)
@@ -857,7 +876,6 @@ int32_t replay_counts(const Split& sp, TryState& ts, Window& win, const Params& 
     if (++ts.md2cnt > par.md2l) ts.md2cnt = 1;
     win.md2mark[size_t(nr)] = ts.md2cnt;
   }
-  return nr;
 }
 
 }  // namespace
@@ -940,59 +958,73 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   int32_t stop_at = -1;  // the split block, once the later part has picked it
   if (sp != nullptr && t.split_fixed > 0)
     while (sp->split_at.load(std::memory_order_acquire) == 0) std::this_thread::yield();
+  // From the split on, this thread goes on decoding on its own until the later part has ended,
+  // and leaves out the steps that the end replays (replay_counts) whichever result is taken.
+  bool racing = false;
+  int32_t race_s = 0, race_nr = 0;
+  int32_t race_until = -1;  // tests: where the run's thread waits for the later part
+  const auto replay = [&](int32_t end_b, bool at_limit) {
+    if (racing) replay_counts(race_s, race_nr, end_b, at_limit, ts, win, par, itert, slide);
+  };
+
+  // The later part's decoding replaces this thread's from the split on.
+  const auto take = [&]() {
+    ++sp->taken;
+    tail.taken();
+    stats = sp->at_split.stats;
+    merge_counts(*sp, sp->at_split, P, stats);
+    // Its rows' registers, as the statistics read them at the end.
+    Rows& T = sp->pages->rows;
+    const int32_t top = sp->nr_end + 1;
+    for (int32_t r = top; r <= std::min<int32_t>(top + dmax, lim::kLastRow); ++r) {
+      const int32_t lin = r >= T.lin_cut ? r - T.lin_len : r;
+      T.st[size_t(r)] ^= uint32_t(sp->snap->mask[size_t(lin)]) << 4;
+    }
+    // Its rows become the run's; the run's go to the later part, cleaned. Each set of rows may
+    // be cleared for the other's: the union serves both.
+    clean_after(R, P, nr);
+    swap(t.pages, sp->pages);
+    mark_dirty(t.dirty_lo, t.dirty_hi, low, first, shifted);
+    t.dirty_lo = sp->dirty_lo = std::min(sp->dirty_lo, t.dirty_lo);
+    t.dirty_hi = sp->dirty_hi = std::max(sp->dirty_hi, t.dirty_hi);
+    replay(sp->end_b, sp->errlimit);
+    plat::check_interrupt(out);
+    fresh = {};
+    nr = sp->nr_end;
+    const Try c2{*t.pages, stats, par, code.codelen, ts, win, sys, out, false};
+    finish(c2, fresh, st0, feed, sp->end_b, nr + 1, itert, nr);
+    tail.end();
+    return sp->errlimit ? TryEnd::errlimit : TryEnd::done;
+  };
+  // Whether the later part, ended, can be taken: it ran to the end (or to the block where the
+  // error limit ends the try), and the limit was not crossed before it stopped, which it may not
+  // have known in time.
+  const auto usable = [&] {
+    return sp->complete && (sp->errlimit || int64_t{errlim} >= int64_t{sp->at_split.stats.mc4[last]} + sp->errs_top);
+  };
 
   for (int32_t b = 0; b < blocks; ++b) {
-    ++ts.prtcnt;
-    if (++ts.md2cnt > md2l) ts.md2cnt = 1;
-    win.md2mark[size_t(nr)] = ts.md2cnt;
+    if (!racing) {
+      ++ts.prtcnt;
+      if (++ts.md2cnt > md2l) ts.md2cnt = 1;
+      win.md2mark[size_t(nr)] = ts.md2cnt;
+    }
     if (errlim < stats.mc4[last]) {
       tail.end();
+      replay(b, true);
       end(b, nr + 1, itert);
       return TryEnd::errlimit;
     }
-    if (sp != nullptr) {
-      if (b == stop_at) {
-        // The later part's decoding from here on is this thread's, when the states agree.
-        while (!sp->snapped.load(std::memory_order_acquire) && sp->split_at.load() > 0) std::this_thread::yield();
-        sp->errs_at_split.store(int64_t{stats.mc4[last]} + 1, std::memory_order_release);
-        if (sp->snapped.load(std::memory_order_acquire) && same_at_split(*sp, R, P)) {
+    if (sp != nullptr && ((b & 255) == 0 || b == race_until)) {
+      if (racing) {
+        if (b == race_until || sp->done.load(std::memory_order_acquire)) {
           tail.wait(false);
-          // The later part may not have known the errors to the split in time: the limit must
-          // not have been crossed before the block it stopped at.
-          if (sp->complete && (sp->errlimit || int64_t{errlim} >= int64_t{stats.mc4[last]} + sp->errs_top)) {
-            ++sp->taken;
-            tail.taken();
-            fold(R, P, stats, fresh);
-            merge_counts(*sp, R, P, stats);
-            // The later part's rows become the run's; the run's go to the later part, cleaned.
-            Rows& T = sp->pages->rows;
-            const int32_t top = sp->nr_end + 1;
-            for (int32_t r = top; r <= std::min<int32_t>(top + dmax, lim::kLastRow); ++r) {
-              const int32_t lin = r >= T.lin_cut ? r - T.lin_len : r;
-              T.st[size_t(r)] ^= uint32_t(sp->snap->mask[size_t(lin)]) << 4;
-            }
-            clean_after(R, P, sp->nr_s);
-            swap(t.pages, sp->pages);
-            // Each set of rows may be cleared for the other's: the union serves both.
-            mark_dirty(t.dirty_lo, t.dirty_hi, low, first, shifted);
-            t.dirty_lo = sp->dirty_lo = std::min(sp->dirty_lo, t.dirty_lo);
-            t.dirty_hi = sp->dirty_hi = std::max(sp->dirty_hi, t.dirty_hi);
-            nr = replay_counts(*sp, ts, win, par, itert, slide);
-            plat::check_interrupt(out);
-            const Try c2{*t.pages, stats, par, code.codelen, ts, win, sys, out, false};
-            const int32_t sent = sp->end_b;
-            finish(c2, fresh, st0, feed, sent, nr + 1, itert, nr);
-            // finish leaves the rows of the run's old window; dirty already covers both.
-            tail.end();
-            return sp->errlimit ? TryEnd::errlimit : TryEnd::done;
-          }
+          if (usable()) return take();
           ++sp->other;
-        } else {
-          ++sp->differed;
+          tail.end();
+          sp = nullptr;
         }
-        tail.end();
-        sp = nullptr;
-      } else if ((b & 255) == 0 && stop_at < 0) {
+      } else if (stop_at < 0) {
         sp->progress.store(b, std::memory_order_relaxed);
         const int32_t s = sp->split_at.load(std::memory_order_acquire);
         if (s > b) stop_at = s;
@@ -1003,6 +1035,33 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
         }
       }
     }
+    if (b == stop_at && sp != nullptr) {
+      // A later part that has not come this far is too slow to help. (Tests wait for it.)
+      if (t.split_fixed > 0)
+        while (!sp->snapped.load(std::memory_order_acquire) && !sp->done.load(std::memory_order_acquire))
+          std::this_thread::yield();
+      sp->errs_at_split.store(int64_t{stats.mc4[last]} + 1, std::memory_order_release);
+      if (sp->snapped.load(std::memory_order_acquire) && same_at_split(*sp, R, P)) {
+        fold(R, P, stats, fresh);
+        make_masks(*sp, R);
+        save_counts(sp->at_split, R, stats);
+        racing = true;
+        race_s = b;
+        race_nr = nr;
+        if (t.split_fixed > 0) race_until = b + t.split_race;
+        if (b == race_until || sp->done.load(std::memory_order_acquire)) {
+          tail.wait(false);
+          if (usable()) return take();
+          ++sp->other;
+          tail.end();
+          sp = nullptr;
+        }
+      } else {
+        ++(sp->snapped.load() ? sp->differed : sp->other);
+        tail.end();
+        sp = nullptr;
+      }
+    }
     R.cur_b = b;
     R.cur_nr = nr;
 
@@ -1011,7 +1070,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     low = std::min(low, nr);
 
     // Decoder.
-    const bool poll = polls && itert > 0 && ts.kbpoll + itert > 1000;
+    const bool poll = polls && !racing && itert > 0 && ts.kbpoll + itert > 1000;
     if (extras || poll) {
       const int w_done = iterations<true>(c);
       if (w_done < itert) {
@@ -1021,14 +1080,14 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
       }
     } else {
       iterations<false>(c);
-      if (polls) ts.kbpoll += itert;
+      if (polls && !racing) ts.kbpoll += itert;
     }
 
     // Window advance.
     if (--nr < 0) {
       shift_rows(R, slide, maxd);
       const auto n = size_t(lim::kMaxSlide - slide + 1);
-      std::memmove(&win.md2mark[size_t(slide + 1)], &win.md2mark[0], n * sizeof win.md2mark[0]);
+      if (!racing) std::memmove(&win.md2mark[size_t(slide + 1)], &win.md2mark[0], n * sizeof win.md2mark[0]);
       nr = slide;
       shifted = true;
     }
@@ -1044,6 +1103,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     out.status.block(b, blocks, rate, stats.mc4[last]);
   }
   tail.end();
+  replay(blocks, false);
   end(blocks, nr + 1, itert);
   return TryEnd::done;
 }

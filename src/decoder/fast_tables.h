@@ -230,6 +230,16 @@ struct SplitRows {
   std::array<uint8_t, lim::kWinRows> mask;  // register masks by lineage
 };
 
+// The run's counters at the split, kept while it goes on decoding on its own (in case the later
+// part does not finish first).
+struct Counts {
+  Changes formed_rows;
+  std::array<std::array<std::array<int32_t, 2>, lim::kNk>, lim::kMaxItert> resolved;
+  std::array<Rows::LateRow, 1024> late_rows;
+  uint64_t n_late_rows;
+  Stats stats;
+};
+
 struct Split {
   ZeroPages<Pages> pages;  // the later part's own window, plan and counters
   ZeroPages<SplitRows> snap;
@@ -242,6 +252,7 @@ struct Split {
   std::atomic<int32_t> progress{0};  // the run's thread's block, now and then
   std::atomic<int32_t> split_at{0};  // s, once chosen; -1: no split in this try
   std::atomic<bool> snapped{false};  // the snapshot at s is taken
+  std::atomic<bool> done{false};     // the later part has ended (its results below)
   std::atomic<bool> stop{false};     // the later part is not wanted (any more)
   std::atomic<int64_t> errs_at_split{0};  // the earlier part's errors at s, plus 1 once known
 
@@ -255,6 +266,8 @@ struct Split {
   bool shifted = false;
   bool complete = false;  // ran to the try's end, or stopped exactly at the error limit
   bool errlimit = false;  // stopped by the error limit at end_b
+
+  Counts at_split;  // the run's, written by the run's thread
 
   // How the splits fared, for measurement and tests: the later part taken, its state found
   // different at s, or not taken for another reason (no split, seen too late, error limit).
@@ -273,6 +286,8 @@ struct Tables {
   // For tests: when positive, the split block, whatever the threads' pace; the later part waits
   // there for the run's errors to the split, so the result does not hang on timing either.
   int32_t split_fixed = 0;
+  int32_t split_race = 0;  // with split_fixed: blocks the run's thread decodes past the split
+                           // before it waits for the later part
   Kept kept;
   std::unique_ptr<Split> split;  // made at the first try that splits
 };
