@@ -8,6 +8,7 @@
 
 #include "app/run.h"
 #include "decoder/blocks.h"
+#include "decoder/fast.h"
 #include "search/after_try.h"
 #include "search/try_result.h"
 
@@ -80,7 +81,8 @@ void TryAheadFree::operator()(TryAhead* a) const {
 }
 
 void prepare_ahead(Run& r) {
-  if (!may_run_ahead(r.par, r.threads, r.loop, r.keys_quiet)) return;
+  // Tries long enough to be split keep both threads busy on their own.
+  if (!may_run_ahead(r.par, r.threads, r.loop, r.keys_quiet) || fast::may_split(r.par, r.ts.fast)) return;
   void* mem = plat::populated_memory(sizeof(TryAhead));
   if (mem == nullptr) return;  // the run goes on with one thread
   // Without `()`, as the run's state (see main): every member has its initialiser, and the

@@ -23,6 +23,10 @@ void clear_window(Tables& t, Window& win, int32_t slidelen);
 // Blocks 0..ndkdd-1, with every statistic, print and generator state as the reference leaves them.
 TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const Table& tab,
                   TryState& ts, const plat::Services& sys, Out& out);
+// Whether the run's tries are long enough, and the run quiet enough, for a try to be split
+// between two threads (see Split): then the second thread has better things to do than tries
+// ahead. A try without iterations is never split.
+bool may_split(const Params& par, const Tables& t);
 // For tests: keep the draws of at most `blocks` blocks (draw the rest as they come).
 void limit_kept_draws(Tables& t, int32_t blocks);
 // Writes this loop's window into `win`, for comparison in tests.

@@ -880,6 +880,12 @@ void replay_counts(int32_t s, int32_t nr_s, int32_t end_b, bool errlimit, TrySta
 
 }  // namespace
 
+bool may_split(const Params& par, const Tables& t) {
+  // The later part prints nothing and sees no key, and its blocks are all kept.
+  return t.threads >= 2 && par.sprt != 2 && par.mbmod != 2 && par.wcp != 0 &&
+         (par.dindp >= 1 || t.keys_quiet) && par.ndkdd >= t.split_min && par.ndkdd <= t.cache_limit;
+}
+
 void clear_window(Tables& t, Window& win, int32_t slidelen) {
   clear_rows(t.pages->rows, t.dirty_lo, t.dirty_hi);
   t.dirty_lo = lim::kWinRows;
@@ -931,10 +937,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   const bool polls = par.dindp < 1;                     // the decoder polls the keyboard
   const bool extras = par.sprt == 2 || par.mbmod == 2;  // a line or a dump at every iteration
   const bool prints = par.wcp == 0;                     // error lines and progress prints
-  // A try is split when a second thread may help, the later part would print nothing and see no
-  // key, and its blocks are all kept.
-  const bool split = t.threads >= 2 && !extras && !prints && (!polls || t.keys_quiet) &&
-                     itert > 0 && blocks >= t.split_min && blocks <= t.cache_limit;
+  const bool split = itert > 0 && may_split(par, t);
   Feed feed(t, par.kst, now.nan, blocks, split);  // also when no block runs: noise_after(0) is the seed
   const Try c{pg, stats, par, code.codelen, ts, win, sys, out, par.wcp == 0};
   const Start st0{stats.wdist, stats.mc4[Stats::slot(itert - 1)], gens.aux};

@@ -281,7 +281,7 @@ struct Tables {
   int32_t cache_limit = kCacheBlocks;  // blocks whose draws are kept at most
   int32_t threads = 1;  // threads the loop may use (draws made alongside the decoding)
   bool keys_quiet = false;  // no key can reach the run: a try may be split (Split)
-  int32_t split_min = 40000;  // blocks a try needs to be split
+  int32_t split_min = 8192;  // blocks a try needs to be split
   int32_t split_warm = 0;     // blocks the later part starts early; 0: worked out from the plan
   // For tests: when positive, the split block, whatever the threads' pace; the later part waits
   // there for the run's errors to the split, so the result does not hang on timing either.
