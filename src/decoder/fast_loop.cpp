@@ -35,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -565,7 +566,10 @@ void run_tail(const TailJob& j) {
   // Published however it ends, after all it leaves in sp.
   struct Done {
     Split& sp;
-    ~Done() { sp.done.store(true, std::memory_order_release); }
+    ~Done() {
+      sp.done.store(true, std::memory_order_release);
+      sp.done.notify_all();
+    }
   } done{sp};
   Pages& pg = *sp.pages;
   Rows& R = pg.rows;
@@ -706,8 +710,19 @@ void run_tail(const TailJob& j) {
   mark_dirty(sp.dirty_lo, sp.dirty_hi, low, first, shifted);
 }
 
-// The run's side of a split try: starts the later part and stops and joins it however the try
-// ends.
+// The later part's thread: waits for a job, runs it, and waits for the next.
+void work(Split* sp) {
+  uint32_t seen = 0;
+  for (;;) {
+    sp->posted.wait(seen, std::memory_order_acquire);
+    seen = sp->posted.load(std::memory_order_acquire);
+    if (sp->quit.load(std::memory_order_relaxed)) return;
+    run_tail(*static_cast<const TailJob*>(sp->job));
+  }
+}
+
+// The run's side of a split try: hands the later part to its thread and stops and waits for it
+// however the try ends.
 class Tail {
  public:
   explicit Tail(Tables& t) : k_(t.kept) {}
@@ -726,16 +741,23 @@ class Tail {
     const size_t tail = size_t(job.blocks) + 1;
     sp.rlog.room(4 * (tail + size_t(lim::kWinRows)) + 64);
     sp.formed.room(tail);
-    try {
-      sp.worker = std::thread(run_tail, job);
-      sp_ = &sp;
-    } catch (const std::system_error&) {
-      make_kept(k_, job.want, sp.stop);  // no thread to be had: one thread does it all
+    if (!sp.worker.joinable()) {
+      try {
+        sp.worker = std::thread(work, &sp);
+      } catch (const std::system_error&) {
+        make_kept(k_, job.want, sp.stop);  // no thread to be had: one thread does it all
+        return;
+      }
     }
+    job_.emplace(job);
+    sp.job = &*job_;
+    sp.posted.fetch_add(1, std::memory_order_release);
+    sp.posted.notify_one();
+    sp_ = &sp;
   }
   Split* split() { return sp_; }
-  // Stops the later part if it still runs, and joins it; its rows are left clean for the next
-  // try.
+  // Stops the later part if it still runs, and waits for it; its rows are left clean for the
+  // next try.
   void end() {
     if (sp_ == nullptr) return;
     wait(true);
@@ -743,11 +765,12 @@ class Tail {
       clean_after(sp_->pages->rows, sp_->pages->plan, sp_->nr_end);
     sp_ = nullptr;
   }
-  // Joins the later part, stopping it first when `stop`.
+  // Waits for the later part to end, stopping it first when `stop`.
   void wait(bool stop) {
-    if (!sp_->worker.joinable()) return;
+    if (waited_) return;
     if (stop) sp_->stop.store(true, std::memory_order_relaxed);
-    sp_->worker.join();
+    sp_->done.wait(false, std::memory_order_acquire);
+    waited_ = true;
     adopt_made(k_);
   }
   void taken() { taken_ = true; }
@@ -755,7 +778,9 @@ class Tail {
  private:
   Kept& k_;
   Split* sp_ = nullptr;
+  std::optional<TailJob> job_;
   bool taken_ = false;
+  bool waited_ = false;
 };
 
 // At the top of the split block: whether the run's window, checks ahead and due iterations are
@@ -879,6 +904,14 @@ void replay_counts(int32_t s, int32_t nr_s, int32_t end_b, bool errlimit, TrySta
 }
 
 }  // namespace
+
+Split::~Split() {
+  if (!worker.joinable()) return;
+  quit.store(true, std::memory_order_relaxed);
+  posted.fetch_add(1, std::memory_order_release);
+  posted.notify_one();
+  worker.join();
+}
 
 bool may_split(const Params& par, const Tables& t) {
   // The later part prints nothing and sees no key, and its blocks are all kept.

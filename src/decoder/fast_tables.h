@@ -248,7 +248,18 @@ struct Split {
   ZeroArray<uint32_t> rlog;
   ZeroArray<uint8_t> formed;  // formed[b - s]: the first state of block b's row
 
+  Split() = default;
+  ~Split();  // ends the thread (fast_loop.cpp)
+  Split(const Split&) = delete;
+  Split& operator=(const Split&) = delete;
+
+  // The later part's thread, started at the first split and kept for the run: each try's job is
+  // handed over by a new count in `posted`.
   std::thread worker;
+  std::atomic<uint32_t> posted{0};
+  std::atomic<bool> quit{false};
+  const void* job = nullptr;  // the try's TailJob (fast_loop.cpp)
+
   std::atomic<int32_t> progress{0};  // the run's thread's block, now and then
   std::atomic<int32_t> split_at{0};  // s, once chosen; -1: no split in this try
   std::atomic<bool> snapped{false};  // the snapshot at s is taken
