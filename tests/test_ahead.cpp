@@ -298,9 +298,13 @@ TEST(TriesAheadRun, ExampleFirstSearchSameWithOneAndTwoThreads) {
   same_with_one_and_two_threads("first-search", "");
 }
 
-// Tries long enough to be split between the two threads, at four rates, and no error lines.
+// Tries long enough to be split between the two threads: a plain simulation at four rates
+// without error lines, and a search.
 TEST(TriesAheadRun, LongPlainTriesSameWithOneAndTwoThreads) {
   same_with_one_and_two_threads("plain-sweep", "--set wcp=1 --set ndkdd=70000");
+}
+TEST(TriesAheadRun, LongSearchTriesSameWithOneAndTwoThreads) {
+  same_with_one_and_two_threads("first-search", "--set ndkdd=12000");
 }
 
 }  // namespace
