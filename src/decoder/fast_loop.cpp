@@ -649,8 +649,11 @@ void run_tail(const TailJob& j) {
     // The run's thread may not have moved at all (not given a core for a while): then nothing
     // is known.
     const double q = std::clamp(double(probe - cold) / std::max(1, a1 - a0), 0.25, 4.0);
-    const int32_t better = a1 - a0 >= 512 ? start_for(a1, q) : from;
-    if (std::abs(better - from) > blocks / 32 && better >= 0) {
+    const int32_t better = start_for(a1, q);
+    // Starting again loses the blocks decoded so far: only when both would then end sooner,
+    // counted in the later part's blocks.
+    const double stay = std::max(double(blocks - b), q * (from + warm - a1));
+    if (a1 - a0 >= 256 && better >= 0 && double(blocks - better) + 256 < stay) {
       clean_after(R, P, nr);
       clear_rows(R, shifted ? 0 : low, shifted ? int32_t{lim::kLastRow} : first);
       from = b = better;
@@ -1051,7 +1054,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
       end(b, nr + 1, itert);
       return TryEnd::errlimit;
     }
-    if (sp != nullptr && ((b & 255) == 0 || b == race_until)) {
+    if (sp != nullptr && ((b & 63) == 0 || b == race_until)) {
       if (racing) {
         if (b == race_until || sp->done.load(std::memory_order_acquire)) {
           tail.wait(false);
