@@ -17,6 +17,7 @@
 #include "code/table.h"
 #include "code/window.h"
 #include "decoder/blocks.h"
+#include "decoder/fast.h"
 #include "io/keyboard.h"
 #include "report/end_report.h"
 #include "search/adapt.h"
@@ -329,6 +330,7 @@ int run_main(Run& r) {
   r.ts.fast.threads = r.threads;
   r.keys_quiet = !plat::input_is_terminal();
   r.ts.fast.keys_quiet = r.keys_quiet;
+  if (r.loop == Loop::fast) fast::prepare_split(r.ts.fast, r.par);
   prepare_ahead(r);
   plat::terminal_begin();
   r.out.release();

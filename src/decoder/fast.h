@@ -27,6 +27,9 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
 // between two threads (see Split): then the second thread has better things to do than tries
 // ahead. A try without iterations is never split.
 bool may_split(const Params& par, const Tables& t);
+// At start-up, when the run's tries may be split: starts the second thread, which makes its
+// memory present while the run's thread reads its inputs and prints its start.
+void prepare_split(Tables& t, const Params& par);
 // For tests: keep the draws of at most `blocks` blocks (draw the rest as they come).
 void limit_kept_draws(Tables& t, int32_t blocks);
 // Writes this loop's window into `win`, for comparison in tests.

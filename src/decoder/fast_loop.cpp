@@ -715,6 +715,14 @@ void run_tail(const TailJob& j) {
 
 // The later part's thread: waits for a job, runs it, and waits for the next.
 void work(Split* sp) {
+  // Its window and snapshot, first touched here rather than in the first try: a page's first
+  // touch is dear on a virtual machine. Nothing else touches them until the first job.
+  const auto touch = [](void* p, size_t bytes) {
+    auto* c = static_cast<volatile char*>(p);
+    for (size_t k = 0; k < bytes; k += 4096) c[k] = 0;
+  };
+  touch(&*sp->pages, sizeof(Pages));
+  touch(&*sp->snap, sizeof(SplitRows));
   uint32_t seen = 0;
   for (;;) {
     sp->posted.wait(seen, std::memory_order_acquire);
@@ -722,6 +730,20 @@ void work(Split* sp) {
     if (sp->quit.load(std::memory_order_relaxed)) return;
     run_tail(*static_cast<const TailJob*>(sp->job));
   }
+}
+
+// Room for the logs of tries of `blocks` blocks, and the thread, if it is not running yet.
+bool start_worker(Split& sp, int32_t blocks) {
+  const size_t tail = size_t(blocks) + 1;
+  sp.rlog.room(4 * (tail + size_t(lim::kWinRows)) + 64);
+  sp.formed.room(tail);
+  if (sp.worker.joinable()) return true;
+  try {
+    sp.worker = std::thread(work, &sp);
+  } catch (const std::system_error&) {
+    return false;
+  }
+  return true;
 }
 
 // The run's side of a split try: hands the later part to its thread and stops and waits for it
@@ -741,16 +763,9 @@ class Tail {
     sp.done.store(false, std::memory_order_relaxed);
     sp.stop.store(false, std::memory_order_relaxed);
     sp.errs_at_split.store(0, std::memory_order_relaxed);
-    const size_t tail = size_t(job.blocks) + 1;
-    sp.rlog.room(4 * (tail + size_t(lim::kWinRows)) + 64);
-    sp.formed.room(tail);
-    if (!sp.worker.joinable()) {
-      try {
-        sp.worker = std::thread(work, &sp);
-      } catch (const std::system_error&) {
-        make_kept(k_, job.want, sp.stop);  // no thread to be had: one thread does it all
-        return;
-      }
+    if (!start_worker(sp, job.blocks)) {
+      make_kept(k_, job.want, sp.stop);  // no thread to be had: one thread does it all
+      return;
     }
     job_.emplace(job);
     sp.job = &*job_;
@@ -920,6 +935,12 @@ bool may_split(const Params& par, const Tables& t) {
   // The later part prints nothing and sees no key, and its blocks are all kept.
   return t.threads >= 2 && par.sprt != 2 && par.mbmod != 2 && par.wcp != 0 &&
          (par.dindp >= 1 || t.keys_quiet) && par.ndkdd >= t.split_min && par.ndkdd <= t.cache_limit;
+}
+
+void prepare_split(Tables& t, const Params& par) {
+  if (!may_split(par, t)) return;
+  if (!t.split) t.split = std::make_unique<Split>();
+  start_worker(*t.split, par.ndkdd);
 }
 
 void clear_window(Tables& t, Window& win, int32_t slidelen) {
