@@ -715,14 +715,18 @@ void run_tail(const TailJob& j) {
 
 // The later part's thread: waits for a job, runs it, and waits for the next.
 void work(Split* sp) {
-  // Its window and snapshot, first touched here rather than in the first try: a page's first
-  // touch is dear on a virtual machine. Nothing else touches them until the first job.
+  // Its window and snapshot, and the run's thread's window, first touched here rather than in
+  // the first try: a page's first touch is dear on a virtual machine. The run's thread waits for
+  // `present` before it touches its own (see run_blocks).
   const auto touch = [](void* p, size_t bytes) {
     auto* c = static_cast<volatile char*>(p);
     for (size_t k = 0; k < bytes; k += 4096) c[k] = 0;
   };
   touch(&*sp->pages, sizeof(Pages));
   touch(&*sp->snap, sizeof(SplitRows));
+  if (sp->run_pages != nullptr) touch(sp->run_pages, sizeof(Pages));
+  sp->present.store(true, std::memory_order_release);
+  sp->present.notify_all();
   uint32_t seen = 0;
   for (;;) {
     sp->posted.wait(seen, std::memory_order_acquire);
@@ -741,6 +745,7 @@ bool start_worker(Split& sp, int32_t blocks) {
   try {
     sp.worker = std::thread(work, &sp);
   } catch (const std::system_error&) {
+    sp.present.store(true, std::memory_order_relaxed);  // nothing will be made present
     return false;
   }
   return true;
@@ -940,6 +945,7 @@ bool may_split(const Params& par, const Tables& t) {
 void prepare_split(Tables& t, const Params& par) {
   if (!may_split(par, t)) return;
   if (!t.split) t.split = std::make_unique<Split>();
+  t.split->run_pages = &*t.pages;
   start_worker(*t.split, par.ndkdd);
 }
 
@@ -969,6 +975,8 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   if (const std::string p = try_bounds_problem(par, now, code); !p.empty())
     fatal(out, "cannot run the try: %s", p.c_str());
   Tables& t = ts.fast;
+  if (t.split && !t.split->present.load(std::memory_order_acquire))
+    t.split->present.wait(false, std::memory_order_acquire);
   Pages& pg = *t.pages;
   Rows& R = pg.rows;
   Plan& P = pg.plan;

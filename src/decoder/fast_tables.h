@@ -259,6 +259,8 @@ struct Split {
   std::atomic<uint32_t> posted{0};
   std::atomic<bool> quit{false};
   const void* job = nullptr;  // the try's TailJob (fast_loop.cpp)
+  Pages* run_pages = nullptr;     // the run's thread's, made present by this thread at its start
+  std::atomic<bool> present{false};  // and then set
 
   std::atomic<int32_t> progress{0};  // the run's thread's block, now and then
   std::atomic<int32_t> split_at{0};  // s, once chosen; -1: no split in this try
