@@ -26,6 +26,9 @@
 //   the stop test read as they go, look at their row in every block; a row's errors reach the
 //   other tables that count them, and the error ring, when these are read (unless error lines
 //   are printed as they come).
+// - A long try without prints or keys is split between two threads (Split in fast_tables.h):
+//   the later part is decoded by a second thread from an empty window started early (run_tail)
+//   and taken when the states agree at the split.
 //
 // The tap groups, send lists and pass order that this needs are worked out once per try
 // (fast_plan.cpp). Reads what the written-out loop reads; writes the statistics, the error ring,
@@ -708,8 +711,6 @@ void run_tail(const TailJob& j) {
   fold(R, P, stats, fresh);
   sp.end_b = b;
   sp.nr_end = nr;
-  sp.low = low;
-  sp.shifted = shifted;
   mark_dirty(sp.dirty_lo, sp.dirty_hi, low, first, shifted);
 }
 

@@ -218,7 +218,9 @@ inline uint64_t& ahead(Rows& R, int32_t r) { return R.chk[std::size_t(kAheadAt +
 // overwrites, so they carry the whole try's past. They never steer a decision, only statistics,
 // and a row's register differs between the two by a fixed mask (per lineage, the XOR of the two
 // at s); the later part logs the registers it formed rows with and resolved symbols by, and the
-// statistics are put right from the log. When the states differ, the run's thread goes on alone.
+// statistics are put right from the log. The run's thread goes on decoding past s until the
+// later part has ended, so a later part that gets little of its core costs little; when the
+// states differ, the run's own decoding stands.
 
 // What the later part snapshots at s, for the comparison and the register masks; all zero is
 // its start state.
@@ -274,9 +276,7 @@ struct Split {
   int32_t e_lo = 0, e_hi = -1;   // rows of the snapshot's registers
   int32_t live_hi = -1;          // rows nr_s + 1..live_hi compared: the decoding rows
   int32_t end_b = 0, nr_end = 0; // where it stopped: the row of block end_b, not run
-  int32_t low = 0;
   int32_t errs_top = 0;  // its errors at the top of the last block it began
-  bool shifted = false;
   bool complete = false;  // ran to the try's end, or stopped exactly at the error limit
   bool errlimit = false;  // stopped by the error limit at end_b
 
@@ -302,7 +302,7 @@ struct Tables {
   int32_t split_race = 0;  // with split_fixed: blocks the run's thread decodes past the split
                            // before it waits for the later part
   Kept kept;
-  std::unique_ptr<Split> split;  // made at the first try that splits
+  std::unique_ptr<Split> split;  // made at start-up (prepare_split) or at the first split
 };
 
 }  // namespace fast

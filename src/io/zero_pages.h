@@ -1,8 +1,8 @@
 // One large table, allocated zeroed by the operating system (plat::zero_pages): pages that are
 // never written are never faulted in, so a window of 68308 rows costs only the rows a try reaches.
 #pragma once
-#include <new>
 #include <cstddef>
+#include <new>
 #include <type_traits>
 #include <utility>
 
