@@ -900,6 +900,17 @@ void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats) {
   for (size_t w = 0; w < stats.errspec.size(); ++w) stats.errspec[w][0] += add.errspec[w][0];
 }
 
+// The keyboard count after a block's iterations, as the decoder's polls move it when no key can
+// come (each asks at its 1001st step).
+inline void count_polls(int32_t& kbpoll, int itert) {
+  if (kbpoll + itert > 1000) {
+    for (int W = 0; W < itert; ++W)
+      if (++kbpoll > 1000) kbpoll = 0;
+  } else {
+    kbpoll += itert;
+  }
+}
+
 // The top-of-block and keyboard-count steps of blocks s..end_b - 1 (and the top of end_b when
 // the error limit ended the try there), decoded without them: md2mark, md2cnt, prtcnt, kbpoll.
 void replay_counts(int32_t s, int32_t nr_s, int32_t end_b, bool errlimit, TryState& ts,
@@ -908,13 +919,7 @@ void replay_counts(int32_t s, int32_t nr_s, int32_t end_b, bool errlimit, TrySta
   const int32_t last = errlimit ? end_b : end_b - 1;  // the last block begun
   int32_t nr = nr_s;
   for (int32_t b = s; b < end_b; ++b) {
-    if (polls && itert > 0 && ts.kbpoll + itert > 1000) {
-      // As the decoder's polls count, every one without a key.
-      for (int W = 0; W < itert; ++W)
-        if (++ts.kbpoll > 1000) ts.kbpoll = 0;
-    } else if (polls) {
-      ts.kbpoll += itert;
-    }
+    if (polls) count_polls(ts.kbpoll, itert);
     if (--nr < 0) {
       const auto n = size_t(lim::kMaxSlide - slide + 1);
       std::memmove(&win.md2mark[size_t(slide + 1)], &win.md2mark[0], n * sizeof win.md2mark[0]);
@@ -1001,6 +1006,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   // as the compiler knows, and it would read them anew.
   const int32_t md2l = par.md2l, errlim = par.errlim, prtper = par.prtper, rate = now.nan;
   const bool polls = par.dindp < 1;                     // the decoder polls the keyboard
+  const bool asks = polls && !t.keys_quiet;             // and a key could come
   const bool extras = par.sprt == 2 || par.mbmod == 2;  // a line or a dump at every iteration
   const bool prints = par.wcp == 0;                     // error lines and progress prints
   const bool split = itert > 0 && may_split(par, t);
@@ -1139,7 +1145,8 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     low = std::min(low, nr);
 
     // Decoder.
-    const bool poll = polls && !racing && itert > 0 && ts.kbpoll + itert > 1000;
+    // Without a key to come, a poll only counts (count_polls).
+    const bool poll = asks && itert > 0 && ts.kbpoll + itert > 1000;
     if (extras || poll) {
       const int w_done = iterations<true>(c);
       if (w_done < itert) {
@@ -1149,7 +1156,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
       }
     } else {
       iterations<false>(c);
-      if (polls && !racing) ts.kbpoll += itert;
+      if (polls && !racing) count_polls(ts.kbpoll, itert);
     }
 
     // Window advance.
