@@ -101,7 +101,7 @@ struct Config {
   int threads = 1;          // of the fast loop
   bool split = false;       // tries split between two threads where they may be
   int warm = 0;             // blocks the later part of a split starts early (0: the loop's own)
-  int split_at = 0;         // the split block (0: half the blocks)
+  int split_at = 0;         // the split block (0: half the blocks; -1: as the threads' pace gives)
   int errlim = -2;          // when not -2: the error limit of every try
 };
 
@@ -198,7 +198,7 @@ std::vector<After> run(const Config& c, Loop loop) {
     }
     if (c.split) stop_at_poll = -1;  // no key can reach a run whose tries are split
     if (c.errlim != -2) w->par.errlim = c.errlim;
-    w->ts.fast.split_fixed = c.split_at > 0 ? c.split_at : w->par.ndkdd / 2;
+    w->ts.fast.split_fixed = c.split_at > 0 ? c.split_at : c.split_at < 0 ? 0 : w->par.ndkdd / 2;
     // The run's thread goes on past the split for a while before it waits for the later part.
     w->ts.fast.split_race = int(c.seed % 4) * 700;
     key_polls = 0;
@@ -418,6 +418,17 @@ TEST(SplitTry, ErrorLimitCrossedInTheLaterPart) {
     }
   }
   EXPECT_GT(n.errlimited, 0) << "of " << n.taken << " taken";
+}
+
+// The split block picked from the threads' pace, as in a run: the later part may start again,
+// give up, be seen too late or lose the race; whatever happens, the numbers are the same.
+TEST(SplitTry, SplitAtTheThreadsPaceSameAsWrittenOut) {
+  SplitTally n;
+  for (uint32_t seed = 400; seed < 408; ++seed) {
+    Config c = split_config(seed, 2);
+    c.split_at = -1;
+    split_against_reference(c, n);
+  }
 }
 
 TEST(SplitTry, DifferentStatesAtTheSplitLeaveTheTryToOneThread) {
