@@ -1090,7 +1090,28 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
       end(b, nr + 1, itert);
       return TryEnd::errlimit;
     }
-    if (sp != nullptr && ((b & 63) == 0 || b == race_until)) {
+    if (b == stop_at && sp != nullptr) {
+      // A later part that has not come this far is too slow to help. (Tests wait for it.)
+      if (t.split_fixed > 0)
+        while (!sp->snapped.load(std::memory_order_acquire) && !sp->done.load(std::memory_order_acquire))
+          std::this_thread::yield();
+      sp->errs_at_split.store(int64_t{stats.mc4[last]} + 1, std::memory_order_release);
+      if (sp->snapped.load(std::memory_order_acquire) && same_at_split(*sp, R, P)) {
+        fold(R, P, stats, fresh);
+        make_masks(*sp, R);
+        save_counts(sp->at_split, R, stats);
+        racing = true;
+        race_s = b;
+        race_nr = nr;
+        if (t.split_fixed > 0) race_until = b + t.split_race;
+      } else {
+        ++(sp->snapped.load() ? sp->differed : sp->other);
+        tail.end();
+        sp = nullptr;
+      }
+    }
+    // Racing, the later part is looked at from the split on: it may have ended already.
+    if (sp != nullptr && ((b & 63) == 0 || b == race_until || (racing && b == race_s))) {
       if (racing) {
         if (b == race_until || sp->done.load(std::memory_order_acquire)) {
           tail.wait(false);
@@ -1108,33 +1129,6 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
           tail.end();
           sp = nullptr;
         }
-      }
-    }
-    if (b == stop_at && sp != nullptr) {
-      // A later part that has not come this far is too slow to help. (Tests wait for it.)
-      if (t.split_fixed > 0)
-        while (!sp->snapped.load(std::memory_order_acquire) && !sp->done.load(std::memory_order_acquire))
-          std::this_thread::yield();
-      sp->errs_at_split.store(int64_t{stats.mc4[last]} + 1, std::memory_order_release);
-      if (sp->snapped.load(std::memory_order_acquire) && same_at_split(*sp, R, P)) {
-        fold(R, P, stats, fresh);
-        make_masks(*sp, R);
-        save_counts(sp->at_split, R, stats);
-        racing = true;
-        race_s = b;
-        race_nr = nr;
-        if (t.split_fixed > 0) race_until = b + t.split_race;
-        if (b == race_until || sp->done.load(std::memory_order_acquire)) {
-          tail.wait(false);
-          if (usable()) return take();
-          ++sp->other;
-          tail.end();
-          sp = nullptr;
-        }
-      } else {
-        ++(sp->snapped.load() ? sp->differed : sp->other);
-        tail.end();
-        sp = nullptr;
       }
     }
     R.cur_b = b;
