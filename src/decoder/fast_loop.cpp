@@ -104,7 +104,7 @@ inline void schedule(Pages& pg, int32_t r, int w, Here h) {
     wait = n.wait;
   }
   const uint32_t slot = (uint32_t(h.b) + uint32_t(wait)) & h.mask;
-  pg.rows.due[slot][size_t(W >> 6)] |= uint64_t{1} << (W & 63);
+  pg.rows.due[size_t(W >> 6)][slot] |= uint64_t{1} << (W & 63);
 }
 
 // Erasure flags e (bits 0..3) spread to 16-bit lanes.
@@ -214,24 +214,28 @@ void resolve(Pages& pg, int W, int32_t x, int i) {
   // lanes are changed one at a time, as 16-bit words: the count never falls below zero, so
   // nothing borrows from the tap numbers. Checks formed and checks ahead are one list.
   typedef uint16_t __attribute__((may_alias)) Lane;
-  Lane* const formed = reinterpret_cast<Lane*>(R.chk.data()) + 4 * kFormedAt;
-  Lane* alone_at[kPerStep];  // left uninitialised: only the first n_alone are read
+  Lane* const lx = reinterpret_cast<Lane*>(R.chk.data()) + 4 * (kFormedAt + std::ptrdiff_t{x});
+  int32_t alone_at[kPerStep];  // left uninitialised: only the first n_alone are read
   uint32_t n_alone = 0;
   // The stores to the lanes may alias anything as far as the compiler knows: the plan's fields
   // are read before them.
-  Lane* const lx = formed + 4 * std::ptrdiff_t{x};
-  for (const LaneTap *g = &P.lanes[base], *end = g + P.n_lanes; g != end; ++g) {
-    Lane* const at = lx + g->at;
-    const auto v = uint16_t((*at - g->sub) ^ g->ids);
-    *at = v;
-    alone_at[n_alone] = at;
-    n_alone += (v & 0x80FFu) == g->one ? 1 : 0;
+  const auto take = [&](const LaneTap& g) {
+    const std::ptrdiff_t at = g.at;
+    const auto v = uint16_t((lx[at] - g.sub) ^ g.ids);
+    lx[at] = v;
+    alone_at[n_alone] = int32_t(at);
+    n_alone += uint16_t((v & 0x80FFu) ^ g.one) == 0 ? 1 : 0;
+  };
+  // Two at a time: there are an even number.
+  for (const LaneTap *g = &P.lanes[base], *end = g + P.n_lanes; g != end; g += 2) {
+    take(g[0]);
+    take(g[1]);
   }
   const Here h = here(pg);
   for (uint32_t k = 0; k < n_alone; ++k) {
     // The lane is read back as it was stored: a load of the whole row would wait for the store.
-    const std::ptrdiff_t at = alone_at[k] - formed;
-    mark_lane(pg, int32_t(at >> 2), int(at & 3), size_t(*alone_at[k] >> kIdShift & 63), W + 1, h);
+    const int32_t at = 4 * x + alone_at[k];
+    mark_lane(pg, at >> 2, at & 3, size_t(lx[alone_at[k]] >> kIdShift & 63), W + 1, h);
   }
 }
 
@@ -345,10 +349,17 @@ dec::DumpRow fast_row(const Rows& R, const Window& win, int32_t k) {
   return d;
 }
 
+// The iterations of block slot `slot` are done; the ring's second words hold iterations from 64
+// on, and a try with fewer never touches them.
+inline void clear_due(Rows& R, uint32_t slot, int itert) {
+  R.due[0][slot] = 0;
+  if (itert > 64) R.due[1][slot] = 0;
+}
+
 // Lowest iteration from w on that is due in block slot `slot`, or first_late.
 inline int next_due(const Rows& R, uint32_t slot, int w, int first_late) {
   for (; w < first_late; w = (w | 63) + 1) {
-    const uint64_t m = R.due[slot][size_t(w >> 6)] >> (w & 63);
+    const uint64_t m = R.due[size_t(w >> 6)][slot] >> (w & 63);
     if (m != 0) return std::min(first_late, w + __builtin_ctzll(m));
   }
   return first_late;
@@ -373,17 +384,17 @@ int iterations(const Try& c) {
     for (int W = 0; W < itert; ++W) {
       iteration_head(c.par, c.stats, W, c.out);
       if (key_stop_in_decoder(c.par, c.ts, c.sys, c.out)) {
-        R.due[slot] = {};
+        clear_due(R, slot, itert);
         return W;
       }
       if (W >= first_late) decide_late(c, pg, W);
-      else if (R.due[slot][size_t(W >> 6)] >> (W & 63) & 1) decide(c, pg, W);
+      else if (R.due[size_t(W >> 6)][slot] >> (W & 63) & 1) decide(c, pg, W);
       if (c.par.mbmod == 2)
         dec::dump_rows(c.par, c.stats, R.cur_nr + pg.plan.delay[size_t(W)],
                        [&c](int32_t k) { return fast_row(c.pg.rows, c.win, k); }, c.out);
     }
   }
-  R.due[slot] = {};
+  clear_due(R, slot, itert);
   return itert;
 }
 
@@ -436,10 +447,9 @@ inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here
   uint64_t& collected = ahead(R, nr);
   const uint64_t y = (collected + P.now_add[info] + P.chk_add[chk]) ^ P.now_ids[info] ^ P.chk_flag[chk];
   collected = 0;
-  for (uint32_t k = 0; k < P.sends_n[info]; ++k) {
-    uint64_t& f = ahead(R, nr - P.sends[info][k].off);
-    f = (f + P.sends[info][k].add) ^ P.sends[info][k].ids;
-  }
+  uint64_t* const later = &collected;
+  for (const Send *g = P.sends[info].data(), *end = g + P.sends_n[info]; g != end; ++g)
+    later[g->at] = (later[g->at] + g->add) ^ g->ids;
   const uint32_t s = (R.st[size_t(nr)] & 0xF0u) | info;  // the register stays as the row left it
   R.st[size_t(nr)] = s;
   sy(R, nr) = y;
@@ -448,6 +458,53 @@ inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here
   mark_alone(pg, nr, y, alone_lanes(y, kLaneHigh), 0, h);
   fresh.sw_new += int32_t(((((y & kCount) + 0x7FFF7FFF7FFF7FFFull) & kLaneHigh) >> 15) * kLaneOnes >> 48);
   return s;
+}
+
+// The keyboard count after a block's iterations, as the decoder's polls move it when no key can
+// come (each asks at its 1001st step).
+inline void count_polls(int32_t& kbpoll, int itert) {
+  if (kbpoll + itert > 1000) {
+    for (int W = 0; W < itert; ++W)
+      if (++kbpoll > 1000) kbpoll = 0;
+  } else {
+    kbpoll += itert;
+  }
+}
+
+// What a stretch of plain blocks carries from block to block.
+struct Plain {
+  int32_t nr, md2cnt, kbpoll;
+};
+
+// Blocks b..until - 1 with nothing but their channel steps, their iterations and the counters
+// every block moves; the caller ends the stretch before a window shift, a print, a fold, a
+// keyboard poll, a status redraw or a split. Stops before a block that the error limit ends,
+// and returns the first block not run. A function of its own: run_blocks' other concerns would
+// take the registers this loop needs.
+[[gnu::noinline]] int32_t plain_blocks(const Try& c, Feed& feed, Fresh& fresh, int32_t b, int32_t until,
+                                       Plain& p, bool polls) {
+  Pages& pg = c.pg;
+  Rows& R = pg.rows;
+  Stats& stats = c.stats;
+  const Plan& P = pg.plan;
+  const int32_t errlim = c.par.errlim, md2l = c.par.md2l, dmax = P.dmax, itert = P.itert;
+  const uint32_t due_mask = P.due_mask;
+  const size_t last = Stats::slot(itert - 1);
+  int32_t* const md2mark = c.win.md2mark.data();
+  int32_t nr = p.nr, md2cnt = p.md2cnt, kbpoll = p.kbpoll;
+  for (; b < until; ++b) {
+    if (errlim < stats.mc4[last]) break;
+    if (++md2cnt > md2l) md2cnt = 1;
+    md2mark[nr] = md2cnt;
+    R.cur_b = b;
+    R.cur_nr = nr;
+    form_row(pg, stats, fresh, feed.at(b), Here{b, nr, dmax, due_mask});
+    iterations<false>(c);
+    if (polls) count_polls(kbpoll, itert);
+    --nr;
+  }
+  p = {nr, md2cnt, kbpoll};
+  return b;
 }
 
 // The window's rows move on when the newest row runs below row 0.
@@ -466,7 +523,7 @@ inline void shift_rows(Rows& R, int32_t slide, int32_t maxd) {
 // when it was not formed) and the due iterations, so the next try finds them empty.
 void clean_after(Rows& R, const Plan& P, int32_t nr) {
   std::fill(&ahead(R, nr - P.maxd), &ahead(R, nr) + 1, uint64_t{0});
-  std::fill_n(R.due.begin(), P.due_mask + 1, std::array<uint64_t, 2>{});
+  for (auto& words : R.due) std::fill_n(words.begin(), P.due_mask + 1, uint64_t{0});
 }
 
 void clear_rows(Rows& R, int32_t lo, int32_t hi) {
@@ -554,7 +611,10 @@ void snapshot(Split& sp, Rows& R, const Plan& P, int32_t blocks, int32_t slide, 
   std::copy(&R.st[size_t(sp.e_lo)], &R.st[size_t(sp.e_hi)] + 1, &S.st[size_t(sp.e_lo)]);
   std::copy(&sy(R, nr), &sy(R, sp.live_hi) + 1, &S.sy[size_t(nr)]);
   std::copy(&ahead(R, nr - P.maxd), &ahead(R, nr) + 1, S.ahead.begin());
-  for (int32_t k = 0; k <= P.dmax; ++k) S.due[size_t(k)] = R.due[uint32_t(s + k) & P.due_mask];
+  for (int32_t k = 0; k <= P.dmax; ++k) {
+    const uint32_t slot = uint32_t(s + k) & P.due_mask;
+    S.due[size_t(k)] = {R.due[0][slot], R.due[1][slot]};
+  }
 }
 
 // The later part of a split try: makes the kept erasures still missing, picks the split block,
@@ -817,8 +877,10 @@ bool same_at_split(const Split& sp, const Rows& R, const Plan& P) {
     if (((R.st[size_t(k)] ^ S.st[size_t(k)]) & ~0xF0u) != 0 || sy(R, k) != S.sy[size_t(k)]) return false;
   for (int32_t k = 0; k <= P.maxd; ++k)
     if (R.chk[size_t(kAheadAt + nr - P.maxd + k)] != S.ahead[size_t(k)]) return false;
-  for (int32_t k = 0; k <= P.dmax; ++k)
-    if (R.due[uint32_t(sp.s + k) & P.due_mask] != S.due[size_t(k)]) return false;
+  for (int32_t k = 0; k <= P.dmax; ++k) {
+    const uint32_t slot = uint32_t(sp.s + k) & P.due_mask;
+    if (R.due[0][slot] != S.due[size_t(k)][0] || R.due[1][slot] != S.due[size_t(k)][1]) return false;
+  }
   return true;
 }
 
@@ -898,17 +960,6 @@ void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats) {
   for (size_t w = 0; w < stats.mcline.size(); ++w)
     for (size_t i = 0; i < stats.mcline[w].size(); ++i) stats.mcline[w][i] += add.mcline[w][i];
   for (size_t w = 0; w < stats.errspec.size(); ++w) stats.errspec[w][0] += add.errspec[w][0];
-}
-
-// The keyboard count after a block's iterations, as the decoder's polls move it when no key can
-// come (each asks at its 1001st step).
-inline void count_polls(int32_t& kbpoll, int itert) {
-  if (kbpoll + itert > 1000) {
-    for (int W = 0; W < itert; ++W)
-      if (++kbpoll > 1000) kbpoll = 0;
-  } else {
-    kbpoll += itert;
-  }
 }
 
 // The top-of-block and keyboard-count steps of blocks s..end_b - 1 (and the top of end_b when
@@ -1079,6 +1130,25 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   };
 
   for (int32_t b = 0; b < blocks; ++b) {
+    if (sp == nullptr && !racing && !extras) {
+      int32_t n = std::min(blocks - b, nr);  // the block at row 0 shifts the window
+      if (prints) n = std::min(n, prtper - ts.prtcnt - 1);
+      n = std::min({n, 0x7FFF - (b & 0x7FFF), out.status.quiet()});
+      if (asks && itert > 0) n = std::min(n, (1000 - ts.kbpoll) / itert);
+      if (n > 0) {
+        Plain p{nr, ts.md2cnt, ts.kbpoll};
+        const int32_t e = plain_blocks(c, feed, fresh, b, b + n, p, polls);
+        ts.prtcnt += e - b;
+        ts.md2cnt = p.md2cnt;
+        ts.kbpoll = p.kbpoll;
+        out.status.skip(e - b);
+        if (e > b) low = std::min(low, p.nr + 1);
+        nr = p.nr;
+        b = e;
+        plat::check_interrupt(out);
+        if (b == blocks) break;
+      }
+    }
     if (!racing) {
       ++ts.prtcnt;
       if (++ts.md2cnt > md2l) ts.md2cnt = 1;

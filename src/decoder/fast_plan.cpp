@@ -89,7 +89,9 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
     for (size_t i = 0; i < lim::kNk; ++i)
       if (m >> i & 1)
         for (size_t k = 0; k < ntaps[i]; ++k) all[n++] = taps[i][k];
-    P.sends_n[m] = group(all, n, [](const Tap& a) { return a.d > 0 ? a.d : -1; }, P.sends[m].data());
+    std::array<Group, kPerStep * lim::kNk> g;  // left uninitialised: only the first sends_n are read
+    P.sends_n[m] = group(all, n, [](const Tap& a) { return a.d > 0 ? a.d : -1; }, g.data());
+    for (uint32_t k = 0; k < P.sends_n[m]; ++k) P.sends[m][k] = {-std::ptrdiff_t{g[k].off}, g[k].add, g[k].ids};
   }
   for (uint32_t m = 0; m < 16; ++m) {
     P.now_add[m] = P.now_ids[m] = P.chk_add[m] = P.chk_flag[m] = 0;
@@ -174,6 +176,7 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
       P.n_taken = std::max(P.n_taken, g.f);
     }
   }
+  P.n_lanes += P.n_lanes & 1;  // the loop takes two at a time
   for (int W = 0; W < itert; ++W) {
     P.usable[size_t(W)] = 0;
     for (int i = 0; i < lim::kNk; ++i) {

@@ -65,6 +65,13 @@ struct Group {
   uint64_t add, ids;
 };
 
+// The erasures of a newest row join the later checks `at` rows before it (at < 0) by count
+// and tap numbers, as a Group's.
+struct Send {
+  std::ptrdiff_t at;
+  uint64_t add, ids;
+};
+
 // One check lane that a resolution at (W, i) changes: the lane's place in Rows::chk counted from
 // lane 0 of the decoding row's formed checks (4 row + branch; checks not yet formed lie in the
 // rows collected ahead, kWinRows rows before the formed ones), the count to take away and the
@@ -93,13 +100,14 @@ struct Next {
 constexpr std::size_t kGroups = lim::kMaxItert * lim::kNk * kPerStep;
 
 struct Plan {
-  // Every (W, i) has n_lanes and n_taken of them, padded with entries that change nothing, and
-  // those of (W, i) start at place (W nk + i) n: a short try touches few pages.
+  // Every (W, i) has n_lanes (an even number) and n_taken of them, padded with entries that
+  // change nothing, and those of (W, i) start at place (W nk + i) n: a short try touches few
+  // pages.
   std::array<LaneTap, kGroups> lanes;  // formed checks and checks ahead alike
   std::array<Taken, kGroups> taken;
   uint32_t n_lanes, n_taken;
   // Later checks that the erasures of a newest row join, by its erasure flags.
-  std::array<std::array<Group, lim::kNk * kPerStep>, 16> sends;
+  std::array<std::array<Send, lim::kNk * kPerStep>, 16> sends;
   std::array<uint32_t, 16> sends_n;
   std::array<uint64_t, 16> now_add, now_ids;   // newest row's checks by information erasures
   std::array<uint64_t, 16> chk_add, chk_flag;  // and by check erasures
@@ -162,9 +170,10 @@ struct Rows {
   //   come, resolutions take themselves away, and forming the row starts from them. Zero
   //   elsewhere. They move with the window.
   std::array<uint64_t, kAheadRows + 2 * lim::kWinRows> chk;
-  // Iterations due in a block, by block number modulo the ring size: bit W of word W / 64. A
-  // row is due when a symbol of it has become alone in a check.
-  std::array<std::array<uint64_t, 2>, kDueRing> due;
+  // Iterations due in a block, by block number modulo the ring size: bit W % 64 of
+  // due[W / 64][slot]. A row is due when a symbol of it has become alone in a check. The words
+  // of iterations from 64 on lie apart, so a try with fewer keeps half the ring out of its cache.
+  std::array<std::array<uint64_t, kDueRing>, 2> due;
   Changes formed_rows;  // what newly formed rows bring (all at place 0)
   // Rows formed since the last fold into formed_rows, by their first state (registers << 4 |
   // erasure flags): what they bring is worked out only when the statistics are read.

@@ -26,4 +26,10 @@ struct Status {
   void block(int32_t b, int32_t ndkdd, int32_t nan, int32_t errs) {
     if (active && --countdown <= 0) update(b, ndkdd, nan, errs);
   }
+  // Blocks that may go by before a redraw may be due, and the calls of block() for n of them
+  // (n at most quiet()) made at once.
+  int32_t quiet() const { return active ? countdown - 1 : INT32_MAX; }
+  void skip(int32_t n) {
+    if (active) countdown -= n;
+  }
 };
