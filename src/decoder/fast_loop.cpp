@@ -93,13 +93,12 @@ inline void schedule(Pages& pg, int32_t r, int w, Here h) {
   int32_t W, wait;
   const Next& n = P.next_at[size_t(a)];
   if (n.tie) {
-    // A pass in this very block: the iterations before w have gone by.
+    // A pass in this very block (the iterations before w have gone by), or none to come.
     const int32_t p = pass_from(P, a, w);
     if (p >= P.itert) return;
     W = P.w_at[size_t(p)];
     wait = P.d_at[size_t(p)] - a;
   } else {
-    if (n.none) return;
     W = n.W;
     wait = n.wait;
   }
@@ -131,10 +130,11 @@ inline uint64_t alone_lanes(uint64_t y, uint64_t lanes) {
 // iteration w - 1.
 inline void mark_lane(Pages& pg, int32_t r, int j, size_t id, int w, Here h) {
   const Plan& P = pg.plan;
-  const int32_t row = r + P.tap_delay[size_t(j)][id];
+  const Plan::TapMark& t = P.tap[size_t(j)][id];
+  const int32_t row = r + t.delay;
   // A symbol past the window is never decided again.
   if (row > lim::kLastRow) return;
-  pg.rows.st[size_t(row)] |= 1u << (kAlone + 4 * P.tap_branch[size_t(j)][id] + j);
+  pg.rows.st[size_t(row)] |= t.bit;
   schedule(pg, row, w, h);
 }
 // The lanes of check row r with their top bit in t hold one erasure, not their own.

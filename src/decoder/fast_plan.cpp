@@ -67,8 +67,7 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
       for (int t = 0; t < p.n; ++t) {
         const int32_t d = p.d[size_t(t)];
         const uint32_t id = ids[size_t(j)]++;
-        P.tap_branch[size_t(j)][id] = uint8_t(i);
-        P.tap_delay[size_t(j)][id] = d;
+        P.tap[size_t(j)][id] = {d, 1u << (kAlone + 4 * i + j)};
         taps[size_t(i)][ntaps[size_t(i)]++] = {d, j, id};
         maxd = std::max(maxd, d);
       }
@@ -127,8 +126,8 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
   }
   for (int32_t a = 0; a <= dmax; ++a) {
     const int32_t r = P.first_at[size_t(a)];
-    P.next_at[size_t(a)] = r < itert ? Next{d_at[size_t(r)] - a, uint8_t(w_at[size_t(r)]), uint8_t(d_at[size_t(r)] == a), 0}
-                                     : Next{0, 0, 0, 1};
+    P.next_at[size_t(a)] = r < itert ? Next{d_at[size_t(r)] - a, uint8_t(w_at[size_t(r)]), uint8_t(d_at[size_t(r)] == a)}
+                                     : Next{0, 0, 1};
   }
   uint32_t sring = 1;
   while (sring <= uint32_t(dmax)) sring <<= 1;

@@ -91,10 +91,10 @@ struct Taken {
 
 // The first pass of a row a blocks old, counted from the start of a block: its iteration W, the
 // blocks until it (wait), and whether it lies in the same block (tie), where the iteration that
-// asks matters.
+// asks matters. A row without a pass to come counts as a tie, which finds none.
 struct Next {
   int32_t wait;
-  uint8_t W, tie, none;
+  uint8_t W, tie;
 };
 
 constexpr std::size_t kGroups = lim::kMaxItert * lim::kNk * kPerStep;
@@ -111,9 +111,13 @@ struct Plan {
   std::array<uint32_t, 16> sends_n;
   std::array<uint64_t, 16> now_add, now_ids;   // newest row's checks by information erasures
   std::array<uint64_t, 16> chk_add, chk_flag;  // and by check erasures
-  // Tap number k of check branch j: its information branch and delay.
-  std::array<std::array<uint8_t, kPerStep>, lim::kNr> tap_branch;
-  std::array<std::array<int32_t, kPerStep>, lim::kNr> tap_delay;
+  // Tap number k of check branch j: its delay, and the mark of its information symbol alone
+  // in such a check (bit kAlone + 4 i + j of the state word, i its information branch).
+  struct TapMark {
+    int32_t delay;
+    uint32_t bit;
+  };
+  std::array<std::array<TapMark, kPerStep>, lim::kNr> tap;
   int32_t maxd;       // the longest tap delay: checks are collected at most this far ahead
   uint32_t due_mask;  // of the ring of due iterations
 
