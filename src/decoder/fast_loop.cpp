@@ -1130,8 +1130,10 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   };
 
   for (int32_t b = 0; b < blocks; ++b) {
-    if (sp == nullptr && !racing && !extras) {
+    // Before the split, the later part is looked at every 64 blocks and at the split block.
+    if (!racing && !extras && (sp == nullptr || ((b & 63) != 0 && b != stop_at))) {
       int32_t n = std::min(blocks - b, nr);  // the block at row 0 shifts the window
+      if (sp != nullptr) n = std::min(n, stop_at > b ? std::min(stop_at, (b | 63) + 1) - b : 64 - (b & 63));
       if (prints) n = std::min(n, prtper - ts.prtcnt - 1);
       n = std::min({n, 0x7FFF - (b & 0x7FFF), out.status.quiet()});
       if (asks && itert > 0) n = std::min(n, (1000 - ts.kbpoll) / itert);
