@@ -103,6 +103,7 @@ struct Config {
   int warm = 0;             // blocks the later part of a split starts early (0: the loop's own)
   int split_at = 0;         // the split block (0: half the blocks; -1: as the threads' pace gives)
   int errlim = -2;          // when not -2: the error limit of every try
+  bool dense = true;        // dense sends where the machine has them (else the send lists)
 };
 
 // The scripted keyboard: the platform takes plain functions, so its script lives here.
@@ -180,6 +181,7 @@ std::vector<After> run(const Config& c, Loop loop) {
   w->ts.fast.keys_quiet = c.split;
   w->ts.fast.split_min = 1;
   w->ts.fast.split_warm = c.warm;
+  w->ts.fast.dense = c.dense;
   w->sys.key_waiting = key_scripted;
   w->sys.read_key = key_e;
   w->par.kst = int32_t(c.seed % 50) - 10;
@@ -219,11 +221,14 @@ std::vector<After> run(const Config& c, Loop loop) {
 TEST(FastLoop, SameAsWrittenOutOnManyConfigurations) {
   int shifted = 0, stopped = 0, errlimited = 0, resolved = 0, overrun = 0;
   for (uint32_t seed = 1; seed <= 70; ++seed) {
-    const Config c{seed, 3, seed % 3 == 0 ? 100 : 1 << 20};
+    Config c{seed, 3, seed % 3 == 0 ? 100 : 1 << 20};
     const std::vector<After> ref = run(c, Loop::reference);
     const std::vector<After> fast = run(c, Loop::fast);
+    c.dense = false;
+    const std::vector<After> lists = run(c, Loop::fast);
     for (size_t t = 0; t < ref.size(); ++t) {
       ASSERT_EQ(differ(fast[t], ref[t]), "") << "seed " << seed << ", try " << t;
+      ASSERT_EQ(differ(lists[t], ref[t]), "") << "send lists, seed " << seed << ", try " << t;
       shifted += ref[t].mc4[0] / 4 > ref[t].slide + 1;
       stopped += ref[t].end == TryEnd::keystop;
       errlimited += ref[t].end == TryEnd::errlimit;
@@ -400,7 +405,11 @@ Config split_config(uint32_t seed, int tries) {
 
 TEST(SplitTry, SameAsWrittenOut) {
   SplitTally n;
-  for (uint32_t seed = 100; seed < 112; ++seed) split_against_reference(split_config(seed, 2), n);
+  for (uint32_t seed = 100; seed < 112; ++seed) {
+    Config c = split_config(seed, 2);
+    c.dense = seed % 3 != 0;
+    split_against_reference(c, n);
+  }
   EXPECT_GT(n.taken, 4) << "of " << n.tries;
   EXPECT_GT(n.shifted, 2);
 }

@@ -83,10 +83,19 @@ class Feed {
 void make_kept(Kept& k, int32_t want, const std::atomic<bool>& stop);
 void adopt_made(Kept& k);
 
+// ---- dense sends (fast_dense.cpp) ----
+
+// Whether this machine runs send_dense.
+bool dense_sends_available();
+// The sends of a newest row nr with erasure flags `info` (Plan::dense), and its checks collected
+// ahead cleared.
+void send_dense(uint64_t* chk, const Plan& P, uint32_t info, int32_t nr);
+
 // ---- the plan (fast_plan.cpp) ----
 
-// The plan of a try with the current itert, decp, taps and kind-5 entries.
-void prepare(Plan& P, const Params& par, const Current& now, const Code& code, const Table& tab);
+// The plan of a try with the current itert, decp, taps and kind-5 entries; `dense`: dense sends
+// may be taken (Plan::dense).
+void prepare(Plan& P, const Params& par, const Current& now, const Code& code, const Table& tab, bool dense);
 
 // Groups of (W, i) start at place (W nk + i) n, n groups to each (W, i).
 inline std::size_t groups_of(int W, int i, uint32_t n) { return std::size_t(W * lim::kNk + i) * n; }

@@ -446,10 +446,14 @@ inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here
   // Counts add without carrying into the tap numbers, which combine by XOR.
   uint64_t& collected = ahead(R, nr);
   const uint64_t y = (collected + P.now_add[info] + P.chk_add[chk]) ^ P.now_ids[info] ^ P.chk_flag[chk];
-  collected = 0;
-  uint64_t* const later = &collected;
-  for (const Send *g = P.sends[info].data(), *end = g + P.sends_n[info]; g != end; ++g)
-    later[g->at] = (later[g->at] + g->add) ^ g->ids;
+  if (P.dense) {
+    send_dense(R.chk.data(), P, info, nr);
+  } else {
+    collected = 0;
+    uint64_t* const later = &collected;
+    for (const Send *g = P.sends[info].data(), *end = g + P.sends_n[info]; g != end; ++g)
+      later[g->at] = (later[g->at] + g->add) ^ g->ids;
+  }
   const uint32_t s = (R.st[size_t(nr)] & 0xF0u) | info;  // the register stays as the row left it
   R.st[size_t(nr)] = s;
   sy(R, nr) = y;
@@ -596,6 +600,7 @@ struct TailJob {
   const plat::Services& sys;
   Out& out;  // likewise: it prints nothing
   int32_t blocks, nr0, slide, want, warm, fixed;
+  bool dense;
 };
 
 // The snapshot at the split block s, taken by the later part at the top of block s, and its
@@ -637,7 +642,7 @@ void run_tail(const TailJob& j) {
   Pages& pg = *sp.pages;
   Rows& R = pg.rows;
   Plan& P = pg.plan;
-  prepare(P, j.par, j.now, j.code, j.tab);
+  prepare(P, j.par, j.now, j.code, j.tab, j.dense);
   clear_rows(R, sp.dirty_lo, sp.dirty_hi);
   sp.dirty_lo = lim::kWinRows;
   sp.dirty_hi = -1;
@@ -1040,7 +1045,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   Window& win = *ts.win;
   Stats& stats = ts.stats;
   Gens& gens = ts.gens;
-  prepare(P, par, now, code, tab);
+  prepare(P, par, now, code, tab, t.dense);
   R.formed_rows = {};
   R.resolved = {};
   R.late_err = {};
@@ -1079,7 +1084,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   Tail tail(t);
   if (split)
     tail.start({*t.split, t.kept, par, now, code, tab, ts, sys, out, blocks, nr, slide, feed.kept(),
-                t.split_warm, t.split_fixed});
+                t.split_warm, t.split_fixed, t.dense});
   Split* sp = tail.split();
   int32_t stop_at = -1;  // the split block, once the later part has picked it
   if (sp != nullptr && t.split_fixed > 0)

@@ -53,7 +53,7 @@ uint32_t group(const std::array<Tap, N>& taps, size_t n, Off off, Group* dst) {
 
 }  // namespace
 
-void prepare(Plan& P, const Params& par, const Current& now, const Code& code, const Table& tab) {
+void prepare(Plan& P, const Params& par, const Current& now, const Code& code, const Table& tab, bool dense) {
   const int itert = now.itert;
   P.itert = itert;
   P.first_late = std::max(0, itert - 2);
@@ -92,6 +92,21 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
     P.sends_n[m] = group(all, n, [](const Tap& a) { return a.d > 0 ? a.d : -1; }, g.data());
     for (uint32_t k = 0; k < P.sends_n[m]; ++k) P.sends[m][k] = {-std::ptrdiff_t{g[k].off}, g[k].add, g[k].ids};
   }
+  // Chunks of 8 rows from the newest row's down reach maxd + 15 rows before it at most: entries
+  // M - off stay within 1..M + 7.
+  P.dense = dense && dense_sends_available() && maxd >= 1 && maxd <= kDenseMaxd;
+  P.dense_m = maxd + 16;
+  P.dense_chunks = maxd / 8 + 2;
+  if (P.dense)
+    for (uint32_t m = 0; m < 16; ++m) {
+      P.dense_add[m].fill(0);
+      P.dense_ids[m].fill(0);
+      for (uint32_t k = 0; k < P.sends_n[m]; ++k) {
+        const auto at = size_t(P.dense_m + P.sends[m][k].at);
+        P.dense_add[m][at] += P.sends[m][k].add;
+        P.dense_ids[m][at] ^= P.sends[m][k].ids;
+      }
+    }
   for (uint32_t m = 0; m < 16; ++m) {
     P.now_add[m] = P.now_ids[m] = P.chk_add[m] = P.chk_flag[m] = 0;
     for (size_t k = 0; k < 4; ++k)

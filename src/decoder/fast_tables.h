@@ -98,6 +98,8 @@ struct Next {
 };
 
 constexpr std::size_t kGroups = lim::kMaxItert * lim::kNk * kPerStep;
+constexpr int32_t kDenseMaxd = 48;  // the longest delay for dense sends (Plan::dense)
+constexpr std::size_t kDenseRows = kDenseMaxd + 24;
 
 struct Plan {
   // Every (W, i) has n_lanes (an even number) and n_taken of them, padded with entries that
@@ -109,6 +111,13 @@ struct Plan {
   // Later checks that the erasures of a newest row join, by its erasure flags.
   std::array<std::array<Send, lim::kNk * kPerStep>, 16> sends;
   std::array<uint32_t, 16> sends_n;
+  // The same as whole stretches of rows, where the machine has 512-bit vectors and the longest
+  // delay is short (dense): by erasure flags, entry M - off for the row off before the newest,
+  // zero for rows no tap reaches. A block then takes its rows 8 at a time, a fixed number of
+  // times, without the list's loop, whose length goes with the erasures and is hard to predict.
+  bool dense;
+  int32_t dense_m, dense_chunks;
+  std::array<std::array<uint64_t, kDenseRows>, 16> dense_add, dense_ids;
   std::array<uint64_t, 16> now_add, now_ids;   // newest row's checks by information erasures
   std::array<uint64_t, 16> chk_add, chk_flag;  // and by check erasures
   // Tap number k of check branch j: its delay, and the mark of its information symbol alone
@@ -173,7 +182,7 @@ struct Rows {
   //   XOR only), in the rows these blocks will take; erasures add themselves to them as they
   //   come, resolutions take themselves away, and forming the row starts from them. Zero
   //   elsewhere. They move with the window.
-  std::array<uint64_t, kAheadRows + 2 * lim::kWinRows> chk;
+  alignas(64) std::array<uint64_t, kAheadRows + 2 * lim::kWinRows> chk;
   // Iterations due in a block, by block number modulo the ring size: bit W % 64 of
   // due[W / 64][slot]. A row is due when a symbol of it has become alone in a check. The words
   // of iterations from 64 on lie apart, so a try with fewer keeps half the ring out of its cache.
@@ -314,6 +323,7 @@ struct Tables {
   int32_t split_fixed = 0;
   int32_t split_race = 0;  // with split_fixed: blocks the run's thread decodes past the split
                            // before it waits for the later part
+  bool dense = true;  // tests: false keeps the send lists where dense sends would be taken
   Kept kept;
   std::unique_ptr<Split> split;  // made at start-up (prepare_split) or at the first split
 };
