@@ -25,7 +25,10 @@ __attribute__((target("avx512f"))) void send_dense(uint64_t* chk, const Plan& P,
   const uint64_t* add = P.dense_add[info].data();
   const uint64_t* ids = P.dense_ids[info].data();
   auto keep = __mmask8(~(1u << (top & 7)));  // the newest row's own starts again from nothing
-  for (int32_t c = 0; c < P.dense_chunks; ++c, q -= 8) {
+  // Down to the stretch of the row maxd before the newest: 6 or 7 stretches of 8 for a maxd of
+  // 40, in a pattern that repeats every 8 blocks, which the branch predictor learns.
+  const std::ptrdiff_t low = (top - P.maxd) & ~std::ptrdiff_t{7};
+  for (; q >= low; q -= 8) {
     __m512i a = _mm512_load_si512(chk + q);
     a = _mm512_maskz_add_epi64(keep, a, _mm512_loadu_si512(add + (from + q)));
     a = _mm512_xor_si512(a, _mm512_loadu_si512(ids + (from + q)));

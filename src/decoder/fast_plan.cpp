@@ -92,11 +92,10 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
     P.sends_n[m] = group(all, n, [](const Tap& a) { return a.d > 0 ? a.d : -1; }, g.data());
     for (uint32_t k = 0; k < P.sends_n[m]; ++k) P.sends[m][k] = {-std::ptrdiff_t{g[k].off}, g[k].add, g[k].ids};
   }
-  // Chunks of 8 rows from the newest row's down reach maxd + 15 rows before it at most: entries
-  // M - off stay within 1..M + 7.
+  // Stretches of 8 rows from the newest row's down reach maxd + 7 rows before it and 7 rows
+  // after it: entries M - off stay within 9..M + 7.
   P.dense = dense && dense_sends_available() && maxd >= 1 && maxd <= kDenseMaxd;
   P.dense_m = maxd + 16;
-  P.dense_chunks = maxd / 8 + 2;
   if (P.dense)
     for (uint32_t m = 0; m < 16; ++m) {
       P.dense_add[m].fill(0);

@@ -116,7 +116,7 @@ struct Plan {
   // zero for rows no tap reaches. A block then takes its rows 8 at a time, a fixed number of
   // times, without the list's loop, whose length goes with the erasures and is hard to predict.
   bool dense;
-  int32_t dense_m, dense_chunks;
+  int32_t dense_m;
   std::array<std::array<uint64_t, kDenseRows>, 16> dense_add, dense_ids;
   std::array<uint64_t, 16> now_add, now_ids;   // newest row's checks by information erasures
   std::array<uint64_t, 16> chk_add, chk_flag;  // and by check erasures
