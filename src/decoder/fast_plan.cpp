@@ -56,7 +56,9 @@ uint32_t group(const std::array<Tap, N>& taps, size_t n, Off off, Group* dst) {
 void prepare(Plan& P, const Params& par, const Current& now, const Code& code, const Table& tab, bool dense) {
   const int itert = now.itert;
   P.itert = itert;
-  P.first_late = std::max(0, itert - 2);
+  // The last iteration's errors are read at every block (the error limit, the status line); the
+  // one before it is read as it goes only when error lines are printed.
+  P.first_late = std::max(0, itert - (par.wcp == 0 ? 2 : 1));
   int32_t maxd = 0;
   std::array<std::array<Tap, kPerStep>, lim::kNk> taps{};
   std::array<size_t, lim::kNk> ntaps{};

@@ -131,7 +131,7 @@ struct Plan {
   uint32_t due_mask;  // of the ring of due iterations
 
   int32_t itert;
-  int32_t first_late;  // iterations from here on print error lines and are counted as they go
+  int32_t first_late;  // iterations from here on are counted as they go (print error lines)
   std::array<int32_t, lim::kMaxItert> delay;
   std::array<uint32_t, lim::kMaxItert> usable;  // bit 4i + j: iteration W may use branch j for i
 
