@@ -94,8 +94,20 @@ inline uint64_t drop(uint64_t v, uint64_t f) {
   return (v & below) | (v >> 1 & ~below);
 }
 
+#if defined(__x86_64__)
+// The bits of v at the set bits of mask, packed: the machine's bit gather (BMI2), run only where
+// make_blocks finds it. Written out, as the rest of the loop is built for any x86-64.
+inline uint64_t pext(uint64_t v, uint64_t mask) {
+  uint64_t r;
+  asm("pextq %2, %1, %0" : "=r"(r) : "r"(v), "rm"(mask));
+  return r;
+}
+#endif
+
 // `calls` stands for m.calls, kept in a register by the caller: the stores of the bytes could
-// change m.calls as far as the compiler knows, and the next block's start waits for it.
+// change m.calls as far as the compiler knows, and the next block's start waits for it. Pext:
+// with the machine's bit gather (BMI2).
+template <bool Pext = false>
 inline uint32_t make_byte(Maker& m, uint64_t& calls) {
   if (calls + kAhead > m.end) {
     m.calls = calls;
@@ -109,8 +121,15 @@ inline uint32_t make_byte(Maker& m, uint64_t& calls) {
   // such call is dropped without a branch (it is there in a block of three); more are rare.
   uint64_t x = rj & kUsed;
   uint64_t f = x & (~x + 1);
-  rj = drop(rj, f);
-  er = drop(er, f);
+  if constexpr (Pext) {
+#if defined(__x86_64__)
+    rj = pext(rj, ~f);
+    er = pext(er, ~f);
+#endif
+  } else {
+    rj = drop(rj, f);
+    er = drop(er, f);
+  }
   uint64_t n = kBlockCalls + (x != 0);
   if ((rj & kUsed) != 0) [[unlikely]] {
     for (; (x = rj & kUsed) != 0; ++n) {
@@ -127,6 +146,9 @@ inline uint32_t make_byte(Maker& m, uint64_t& calls) {
     }
   }
   calls += n;
+#if defined(__x86_64__)
+  if constexpr (Pext) return uint32_t(pext(er, kKeep));
+#endif
   // Kept draws at calls 2, 7, 12, 17 and 21, 25, 29, 33: each set of four gathered by one
   // product whose partial terms never meet.
   const uint64_t info = ((er >> 2 & 0x8421u) * 0x8888u) >> 15 & 15u;
@@ -138,16 +160,29 @@ inline uint32_t make_byte(Maker& m, uint64_t& calls) {
 // them (so a checkpoint is written before the blocks up to it are published). Built for the
 // machine's bit-manipulation instructions too: variable shifts and lowest-bit tricks are single
 // instructions there.
-KVT_TARGET_CLONES("arch=x86-64-v3", "default")
-void make_blocks(Kept& k, Maker& m, int32_t from, int32_t to) {
+template <bool Pext>
+[[gnu::always_inline]] inline void make_blocks_with(Kept& k, Maker& m, int32_t from, int32_t to) {
   uint8_t* const bytes = k.bytes;
   uint64_t* const calls_at = k.calls_at;
   uint64_t calls = m.calls;
   for (auto b = uint32_t(from); b < uint32_t(to); ++b) {
-    bytes[b] = uint8_t(make_byte(m, calls));
+    bytes[b] = uint8_t(make_byte<Pext>(m, calls));
     if ((b + 1) % kCheckEvery == 0) calls_at[(b + 1) / kCheckEvery] = calls;
   }
   m.calls = calls;
+}
+
+#if defined(__x86_64__)
+[[gnu::target("arch=x86-64-v3")]] void make_blocks_v3(Kept& k, Maker& m, int32_t from, int32_t to) {
+  make_blocks_with<true>(k, m, from, to);
+}
+#endif
+
+void make_blocks(Kept& k, Maker& m, int32_t from, int32_t to) {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("bmi2") && __builtin_cpu_supports("avx2")) return make_blocks_v3(k, m, from, to);
+#endif
+  make_blocks_with<false>(k, m, from, to);
 }
 
 void produce(Kept* k, int32_t from, int32_t to, const std::atomic<bool>* stop) {
