@@ -337,22 +337,24 @@ TEST(KeptErasures, SameAsTheChannel) {
       {5, 300, 12000, 5000, 2},      // a producer thread, then chunks
       {5, 300, 3000, 1 << 22, 2},    // too few blocks for a thread
   };
-  for (const Case& k : cases) {
-    const Channel ch = channel(k.kst, k.nan, k.blocks);
-    fast::Tables t;
-    t.threads = k.threads;
-    fast::limit_kept_draws(t, k.kept);
-    for (int32_t run : {k.blocks / 2, k.blocks}) {
-      fast::Feed feed(t, k.kst, k.nan, k.blocks);
-      for (int32_t b = 0; b < run; ++b) {
-        if (b % 61 == 0 || b % 64 == 0 || b % 64 == 63 || b == k.kept) {
-          ASSERT_EQ(feed.noise_after(b), fast::as_word(ch.before[size_t(b)])) << k.kst << " " << k.nan << " block " << b;
+  for (const Case& k : cases)
+    for (bool portable : {false, true}) {
+      const Channel ch = channel(k.kst, k.nan, k.blocks);
+      fast::Tables t;
+      t.threads = k.threads;
+      t.kept.portable = portable;
+      fast::limit_kept_draws(t, k.kept);
+      for (int32_t run : {k.blocks / 2, k.blocks}) {
+        fast::Feed feed(t, k.kst, k.nan, k.blocks);
+        for (int32_t b = 0; b < run; ++b) {
+          if (b % 61 == 0 || b % 64 == 0 || b % 64 == 63 || b == k.kept) {
+            ASSERT_EQ(feed.noise_after(b), fast::as_word(ch.before[size_t(b)])) << k.kst << " " << k.nan << " block " << b;
+          }
+          ASSERT_EQ(feed.at(b), ch.bytes[size_t(b)]) << k.kst << " " << k.nan << " block " << b << (portable ? " portable" : "");
         }
-        ASSERT_EQ(feed.at(b), ch.bytes[size_t(b)]) << k.kst << " " << k.nan << " block " << b;
+        EXPECT_EQ(feed.noise_after(run), fast::as_word(ch.before[size_t(run)])) << k.kst << " " << k.nan;
       }
-      EXPECT_EQ(feed.noise_after(run), fast::as_word(ch.before[size_t(run)])) << k.kst << " " << k.nan;
     }
-  }
   // Seed 1 draws 620, 386, 868, 498 | 224, 583, 411, 703 and then 480, 563, 43, 179 |
   // 851, 529, 61, 485: at nan 500, bytes 0x5A and 0xCD.
   const Channel one = channel(1, 500, 2);

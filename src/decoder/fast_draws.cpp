@@ -180,7 +180,8 @@ template <bool Pext>
 
 void make_blocks(Kept& k, Maker& m, int32_t from, int32_t to) {
 #if defined(__x86_64__)
-  if (__builtin_cpu_supports("bmi2") && __builtin_cpu_supports("avx2")) return make_blocks_v3(k, m, from, to);
+  if (!k.portable && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("avx2"))
+    return make_blocks_v3(k, m, from, to);
 #endif
   make_blocks_with<false>(k, m, from, to);
 }

@@ -50,6 +50,7 @@ struct Kept {
   std::atomic<int32_t> ready{0};  // blocks made, as the producer publishes them
   std::atomic<bool> stop{false};  // asks the producer to stop at its next chunk
   std::thread producer;
+  bool portable = false;  // tests: made without the machine's bit gather where it has one
 };
 
 // ---- the code and the iterations as the try sees them (fast_plan.cpp) ----
