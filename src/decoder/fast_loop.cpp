@@ -436,6 +436,9 @@ void fold(Rows& R, const Plan& P, Stats& stats, Fresh& fresh) {
 
 // The channel step of block h.b: its row h.nr formed from its erasure byte e. Returns the row's
 // first state.
+// Own: dense sends written out here, for a caller built for 512-bit vectors (plain_blocks);
+// otherwise they are a call of send_dense.
+template <bool Own = false>
 inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here h) {
   Rows& R = pg.rows;
   const Plan& P = pg.plan;
@@ -447,7 +450,27 @@ inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here
   uint64_t& collected = ahead(R, nr);
   const uint64_t y = (collected + P.now_add[info] + P.chk_add[chk]) ^ P.now_ids[info] ^ P.chk_flag[chk];
   if (P.dense) {
-    send_dense(R.chk.data(), P, info, nr);
+    if constexpr (Own) {
+      // As send_dense; the caller's build turns the 8-row stretches into single instructions.
+      typedef uint64_t Stretch __attribute__((vector_size(64)));
+      const std::ptrdiff_t top = kAheadAt + nr;
+      const std::ptrdiff_t low = (top - P.maxd) & ~std::ptrdiff_t{7};
+      const uint64_t* const add = P.dense_add[info].data() + P.dense_m;
+      const uint64_t* const ids = P.dense_ids[info].data() + P.dense_m;
+      Stretch keep;
+      std::memcpy(&keep, P.dense_keep[size_t(top & 7)].data(), sizeof keep);
+      for (std::ptrdiff_t q = top & ~std::ptrdiff_t{7}; q >= low; q -= 8) {
+        Stretch a, t, u;
+        std::memcpy(&a, &R.chk[size_t(q)], sizeof a);
+        std::memcpy(&t, add + (q - top), sizeof t);
+        std::memcpy(&u, ids + (q - top), sizeof u);
+        a = ((a + t) & keep) ^ u;
+        std::memcpy(&R.chk[size_t(q)], &a, sizeof a);
+        keep = ~Stretch{};
+      }
+    } else {
+      send_dense(R.chk.data(), P, info, nr);
+    }
   } else {
     collected = 0;
     uint64_t* const later = &collected;
@@ -484,7 +507,8 @@ struct Plain {
 // every block moves; the caller ends the stretch before a window shift, a print, a fold, a
 // keyboard poll, a status redraw or a split. Stops before a block that the error limit ends,
 // and returns the first block not run. A function of its own: run_blocks' other concerns would
-// take the registers this loop needs.
+// take the registers this loop needs. Built for 512-bit vectors too, for the dense sends.
+KVT_TARGET_CLONES("avx512f", "default")
 [[gnu::noinline]] int32_t plain_blocks(const Try& c, Feed& feed, Fresh& fresh, int32_t b, int32_t until,
                                        Plain& p, bool polls) {
   Pages& pg = c.pg;
@@ -502,7 +526,7 @@ struct Plain {
     md2mark[nr] = md2cnt;
     R.cur_b = b;
     R.cur_nr = nr;
-    form_row(pg, stats, fresh, feed.at(b), Here{b, nr, dmax, due_mask});
+    form_row<true>(pg, stats, fresh, feed.at(b), Here{b, nr, dmax, due_mask});
     iterations<false>(c);
     if (polls) count_polls(kbpoll, itert);
     --nr;
@@ -628,7 +652,9 @@ void snapshot(Split& sp, Rows& R, const Plan& P, int32_t blocks, int32_t slide, 
 // The two threads need not run equally fast (a virtual machine's cores may not be), and the
 // later part's own cost is fixed by where it starts. So it first decodes a few blocks from the
 // start that equal speeds would give, compares its pace with the run's thread's and, when they
-// differ, starts again where the two would finish together.
+// differ, starts again where the two would finish together. Built for 512-bit vectors too, for
+// the dense sends.
+KVT_TARGET_CLONES("avx512f", "default")
 void run_tail(const TailJob& j) {
   Split& sp = j.sp;
   // Published however it ends, after all it leaves in sp.
@@ -688,7 +714,7 @@ void run_tail(const TailJob& j) {
   const auto step = [&](int32_t b) {
     R.cur_b = b;
     R.cur_nr = nr;
-    const uint32_t st = form_row(pg, stats, fresh, bytes[b], Here{b, nr, dmax, due_mask});
+    const uint32_t st = form_row<true>(pg, stats, fresh, bytes[b], Here{b, nr, dmax, due_mask});
     if (b >= s) formed[b - s] = uint8_t(st);
     low = std::min(low, nr);
     iterations<false, true>(c);

@@ -98,6 +98,8 @@ void prepare(Plan& P, const Params& par, const Current& now, const Code& code, c
   // after it: entries M - off stay within 9..M + 7.
   P.dense = dense && dense_sends_available() && maxd >= 1 && maxd <= kDenseMaxd;
   P.dense_m = maxd + 16;
+  for (size_t k = 0; k < 8; ++k)
+    for (size_t r = 0; r < 8; ++r) P.dense_keep[k][r] = r == k ? 0 : ~uint64_t{0};
   if (P.dense)
     for (uint32_t m = 0; m < 16; ++m) {
       P.dense_add[m].fill(0);

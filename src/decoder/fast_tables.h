@@ -119,6 +119,7 @@ struct Plan {
   bool dense;
   int32_t dense_m;
   std::array<std::array<uint64_t, kDenseRows>, 16> dense_add, dense_ids;
+  std::array<std::array<uint64_t, 8>, 8> dense_keep;  // [k]: all rows of a stretch but row k
   std::array<uint64_t, 16> now_add, now_ids;   // newest row's checks by information erasures
   std::array<uint64_t, 16> chk_add, chk_flag;  // and by check erasures
   // Tap number k of check branch j: its delay, and the mark of its information symbol alone
