@@ -437,7 +437,8 @@ void fold(Rows& R, const Plan& P, Stats& stats, Fresh& fresh) {
 // The channel step of block h.b: its row h.nr formed from its erasure byte e. Returns the row's
 // first state.
 // Own: dense sends written out here, for a caller built for 512-bit vectors (plain_blocks);
-// otherwise they are a call of send_dense.
+// otherwise they are a call of send_dense. (The later part's loop, built that way too, ran
+// slower.)
 template <bool Own = false>
 inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here h) {
   Rows& R = pg.rows;
@@ -652,9 +653,7 @@ void snapshot(Split& sp, Rows& R, const Plan& P, int32_t blocks, int32_t slide, 
 // The two threads need not run equally fast (a virtual machine's cores may not be), and the
 // later part's own cost is fixed by where it starts. So it first decodes a few blocks from the
 // start that equal speeds would give, compares its pace with the run's thread's and, when they
-// differ, starts again where the two would finish together. Built for 512-bit vectors too, for
-// the dense sends.
-KVT_TARGET_CLONES("avx512f", "default")
+// differ, starts again where the two would finish together.
 void run_tail(const TailJob& j) {
   Split& sp = j.sp;
   // Published however it ends, after all it leaves in sp.
@@ -714,7 +713,7 @@ void run_tail(const TailJob& j) {
   const auto step = [&](int32_t b) {
     R.cur_b = b;
     R.cur_nr = nr;
-    const uint32_t st = form_row<true>(pg, stats, fresh, bytes[b], Here{b, nr, dmax, due_mask});
+    const uint32_t st = form_row(pg, stats, fresh, bytes[b], Here{b, nr, dmax, due_mask});
     if (b >= s) formed[b - s] = uint8_t(st);
     low = std::min(low, nr);
     iterations<false, true>(c);
