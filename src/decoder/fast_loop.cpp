@@ -806,18 +806,19 @@ void run_tail(const TailJob& j) {
 
 // The later part's thread: waits for a job, runs it, and waits for the next.
 void work(Split* sp) {
-  // Its window and snapshot, and the run's thread's window, first touched here rather than in
-  // the first try: a page's first touch is dear on a virtual machine. The run's thread waits for
-  // `present` before it touches its own (see run_blocks).
+  // The run's thread's window, then its own window and snapshot, first touched here rather than
+  // in the first try: a page's first touch is dear on a virtual machine. The run's thread waits
+  // for `present` before it touches its own (see run_blocks), and for nothing more: its first
+  // try may start while this thread is still at its own.
   const auto touch = [](void* p, size_t bytes) {
     auto* c = static_cast<volatile char*>(p);
     for (size_t k = 0; k < bytes; k += 4096) c[k] = 0;
   };
-  touch(&*sp->pages, sizeof(Pages));
-  touch(&*sp->snap, sizeof(SplitRows));
   if (sp->run_pages != nullptr) touch(sp->run_pages, sizeof(Pages));
   sp->present.store(true, std::memory_order_release);
   sp->present.notify_all();
+  touch(&*sp->pages, sizeof(Pages));
+  touch(&*sp->snap, sizeof(SplitRows));
   uint32_t seen = 0;
   for (;;) {
     sp->posted.wait(seen, std::memory_order_acquire);
@@ -936,27 +937,41 @@ void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats) {
   SplitRows& S = *sp.snap;
   Rows& T = sp.pages->rows;
   // Rows formed from s on: their first states, and so what they brought, differ by the mask.
+  // Summed in locals, stretch by stretch between window shifts: the counters' stores could
+  // change the tables as far as the compiler knows.
   const int32_t slide = T.lin_len - 1;
-  int32_t nr = sp.nr_s;
-  for (int32_t b = sp.s; b < sp.end_b; ++b) {
-    const uint32_t m = S.mask[size_t(nr)];
-    if (m != 0) {
-      const uint32_t was = sp.formed.data()[b - sp.s], is = was ^ m << 4;
-      T.formed_rows.rc[0] += int64_t{pop4[is >> 4]} - pop4[was >> 4];
-      T.formed_rows.fl[0] += int64_t{pop4[(is ^ is >> 4) & 15u]} - pop4[(was ^ was >> 4) & 15u];
+  const uint8_t* const mask = S.mask.data();
+  const uint8_t* formed = sp.formed.data();
+  int64_t rc = 0, fl = 0;
+  for (int32_t nr = sp.nr_s, left = sp.end_b - sp.s; left > 0; nr = slide) {
+    const int32_t n = std::min(left, nr + 1);  // rows nr down to nr - n + 1
+    for (int32_t k = 0; k < n; ++k) {
+      const uint32_t was = formed[k], is = was ^ uint32_t{mask[nr - k]} << 4;
+      rc += int32_t{pop4[is >> 4]} - pop4[was >> 4];
+      fl += int32_t{pop4[(is ^ is >> 4) & 15u]} - pop4[(was ^ was >> 4) & 15u];
     }
-    if (--nr < 0) nr = slide;
+    formed += n;
+    left -= n;
   }
-  // Resolutions counted by their register before.
+  T.formed_rows.rc[0] += rc;
+  T.formed_rows.fl[0] += fl;
+  // Resolutions counted by their register before: each whose register differs moves one count
+  // from the one side to the other.
   const uint32_t* log = sp.rlog.data();
-  for (uint32_t k = 0; k < T.n_rlog; ++k) {
+  std::array<std::array<int32_t, lim::kNk>, lim::kMaxItert> moved{};
+  for (uint32_t k = 0, end = T.n_rlog; k < end; ++k) {
     const uint32_t v = log[k];
-    const size_t i = v >> 1 & 3u;
-    if ((S.mask[v >> 12] >> i & 1u) == 0) continue;
-    auto& n = T.resolved[v >> 3 & 511u][i];
-    --n[v & 1u];
-    ++n[~v & 1u];
+    const uint32_t i = v >> 1 & 3u;
+    // +1 for a register 0 before (its count goes to 1), -1 for a register 1.
+    const int32_t flip = int32_t(mask[v >> 12] >> i & 1u);
+    moved[v >> 3 & 511u][i] += flip - 2 * flip * int32_t(v & 1u);
   }
+  for (int W = 0; W < P.itert; ++W)
+    for (size_t i = 0; i < lim::kNk; ++i) {
+      auto& n = T.resolved[size_t(W)][i];
+      n[0] -= moved[size_t(W)][i];
+      n[1] += moved[size_t(W)][i];
+    }
   // The run's counters to the split, then the later part's.
   for (size_t i = 0; i < lim::kNk; ++i)
     for (size_t r = 0; r < T.formed_rows.err[i].size(); ++r) T.formed_rows.err[i][r] += R.formed_rows.err[i][r];
@@ -996,21 +1011,26 @@ void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats) {
 // the error limit ended the try there), decoded without them: md2mark, md2cnt, prtcnt, kbpoll.
 void replay_counts(int32_t s, int32_t nr_s, int32_t end_b, bool errlimit, TryState& ts,
                    Window& win, const Params& par, int itert, int32_t slide) {
-  const bool polls = par.dindp < 1;
+  // Each poll's step moves the keyboard count through 0..1000 in turn (count_polls).
+  if (par.dindp < 1) ts.kbpoll = int32_t((int64_t{ts.kbpoll} + int64_t{end_b - s} * itert) % 1001);
   const int32_t last = errlimit ? end_b : end_b - 1;  // the last block begun
-  int32_t nr = nr_s;
+  // In locals: a store to md2mark could change the counters as far as the compiler knows.
+  int32_t nr = nr_s, md2cnt = ts.md2cnt, prtcnt = ts.prtcnt;
+  const int32_t md2l = par.md2l;
+  int32_t* const mark = win.md2mark.data();
   for (int32_t b = s; b < end_b; ++b) {
-    if (polls) count_polls(ts.kbpoll, itert);
     if (--nr < 0) {
       const auto n = size_t(lim::kMaxSlide - slide + 1);
-      std::memmove(&win.md2mark[size_t(slide + 1)], &win.md2mark[0], n * sizeof win.md2mark[0]);
+      std::memmove(&mark[slide + 1], &mark[0], n * sizeof mark[0]);
       nr = slide;
     }
     if (b + 1 > last) break;
-    ++ts.prtcnt;
-    if (++ts.md2cnt > par.md2l) ts.md2cnt = 1;
-    win.md2mark[size_t(nr)] = ts.md2cnt;
+    ++prtcnt;
+    if (++md2cnt > md2l) md2cnt = 1;
+    mark[nr] = md2cnt;
   }
+  ts.md2cnt = md2cnt;
+  ts.prtcnt = prtcnt;
 }
 
 }  // namespace
