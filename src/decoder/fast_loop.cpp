@@ -536,6 +536,38 @@ KVT_TARGET_CLONES("avx512f", "default")
   return b;
 }
 
+// Blocks b..until - 1 of the later part of a split try, from after the split block on, with
+// nothing but their channel steps (their first states written to `formed`), their iterations
+// and the error test; the caller ends the stretch before a window shift, a fold and a look at
+// the run's thread. Stops before a block whose errors at its top pass `errrel`, and returns the
+// first block not run; errs_top: the errors at the top of the last block begun. As plain_blocks,
+// a function of its own.
+KVT_TARGET_CLONES("avx512f", "default")
+[[gnu::noinline]] int32_t tail_blocks(const Try& c, const uint8_t* bytes, Fresh& fresh, int32_t b,
+                                      int32_t until, int32_t& nr_io, uint8_t* formed, int64_t errrel,
+                                      int32_t& errs_top) {
+  Pages& pg = c.pg;
+  Rows& R = pg.rows;
+  Stats& stats = c.stats;
+  const Plan& P = pg.plan;
+  const int32_t dmax = P.dmax;
+  const uint32_t due_mask = P.due_mask;
+  const size_t last = Stats::slot(P.itert - 1);
+  int32_t nr = nr_io, top = errs_top;
+  for (; b < until; ++b) {
+    top = stats.mc4[last];
+    if (errrel < top) break;
+    R.cur_b = b;
+    R.cur_nr = nr;
+    *formed++ = uint8_t(form_row<true>(pg, stats, fresh, bytes[b], Here{b, nr, dmax, due_mask}));
+    iterations<false, true>(c);
+    --nr;
+  }
+  nr_io = nr;
+  errs_top = top;
+  return b;
+}
+
 // The window's rows move on when the newest row runs below row 0.
 inline void shift_rows(Rows& R, int32_t slide, int32_t maxd) {
   const auto n = size_t(lim::kMaxSlide - slide + 1);
@@ -765,6 +797,17 @@ void run_tail(const TailJob& j) {
   sp.complete = false;
   sp.errlimit = false;
   for (; b < blocks; ++b) {
+    // Past the split, blocks run in stretches up to the next look at the run's thread (every
+    // 1024 blocks), a window shift or a fold; a stretch that the error test stops leaves its
+    // block to the steps below, which stop there too.
+    if (b > s + 1 && (b & 1023) != 0) {
+      const int32_t until = std::min({blocks, (b | 1023) + 1, b + nr, b + (0x7FFF - (b & 0x7FFF))});
+      if (until > b) {
+        b = tail_blocks(c, bytes, fresh, b, until, nr, formed + (b - s), errrel, sp.errs_top);
+        low = std::min(low, nr + 1);
+        if (b == blocks) break;
+      }
+    }
     if (b == s) {
       snapshot(sp, R, P, blocks, slide, nr);
       sp.snapped.store(true, std::memory_order_release);
