@@ -8,6 +8,7 @@
 
 #include "app/run.h"
 #include "decoder/blocks.h"
+#include "decoder/decoder.h"
 #include "decoder/fast.h"
 #include "search/after_try.h"
 #include "search/try_result.h"

@@ -1,7 +1,6 @@
 // The block loop of a try, reference or fast, behind one call; and the try's resets.
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "decoder/try_state.h"
 
@@ -25,9 +24,3 @@ void begin_try(const Params& par, const Current& now, TryState& ts, Loop loop);
 TryEnd decode_blocks(const Params& par, const Current& now, const Code& code, const Table& tab,
                      TryState& ts, const plat::Services& sys, Out& out, Loop loop);
 
-// Empty when the current itert, decp, slide length, tap table and kind-5 entries keep every
-// window row and table entry that a try reaches inside its table; otherwise what does not.
-std::string try_bounds_problem(const Params& par, const Current& now, const Code& code);
-
-// The console-only progress lines of the statistics.
-void progress_print(const Stats& stats, int32_t itert, Out& out);

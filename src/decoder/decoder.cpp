@@ -1,15 +1,19 @@
 // The threshold decoding step, executed as written: every iteration looks at every branch of its
 // decoding row. Reads itert, decp, branches, ndlt, sprt, dindp, mbmod, md2l, the threshold table
-// and the taps; changes infrx, synd and difreg of the window in place.
+// and the taps; changes infrx, synd and difreg of the window in place. Also what both block
+// loops share: the bounds a try must keep and the progress lines.
 #include "decoder/decoder.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 
 #include "code/code_desc.h"
 #include "code/table.h"
 #include "decoder/errlog.h"
 #include "decoder/stats.h"
 #include "io/keyboard.h"
+#include "io/limits.h"
 #include "io/out.h"
 #include "io/params.h"
 
@@ -65,6 +69,16 @@ void dump_rows(const Params& par, const Stats& stats, int32_t x,
 }  // namespace dec
 
 namespace {
+
+[[gnu::format(printf, 1, 2)]] std::string say(const char* fmt, ...) {
+  char buf[200];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  return buf;
+}
+
 
 // One decision on information branch i of row x; true when it resolved the symbol.
 bool branch_step(const Params& par, const Code& code, const Table& tab, Window& win, int W, int i,
@@ -136,4 +150,53 @@ bool decode_block(const Params& par, const Current& now, const Code& code, const
       dec::dump_rows(par, stats, x, [&win](int32_t k) { return dec::window_row(win, k); }, out);
   }
   return true;
+}
+
+std::string try_bounds_problem(const Params& par, const Current& now, const Code& code) {
+  const int32_t s = now.slidelen;
+  if (now.itert < 0 || now.itert > lim::kMaxItert)
+    return say("itert=%d is outside 0..%d", now.itert, lim::kMaxItert);
+  if (s < 0 || s > lim::kMaxSlide)
+    return say("the slide length %d is outside 0..%d", s, lim::kMaxSlide);
+  for (int W = 0; W < now.itert; ++W) {
+    const int32_t d = now.decp[static_cast<std::size_t>(W)];
+    if (d < 0 || int64_t{s} + d > lim::kLastRow)
+      return say("decp[%d]=%d with slide length %d reaches outside the window rows 0..68300",
+                 W, d, s);
+    for (int i = 0; i < lim::kNk; ++i) {
+      const int64_t e = dec::kind5_entry(par, W, i);
+      if (e < 1 || e >= lim::kKdp)
+        return say("the threshold entry %ld of iteration %d is outside 1..8001", long(e), W);
+    }
+  }
+  for (int i = 0; i < lim::kNk; ++i)
+    for (int j = 0; j < lim::kNr; ++j) {
+      const Poly& p = code.poltap[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+      if (p.n > lim::kTaps)
+        return say("polynomial (%d, %d) has %d taps; at most 16 are stored", i, j, p.n);
+      for (int t = 0; t < p.n; ++t) {
+        const int32_t d = p.d[static_cast<std::size_t>(t)];
+        if (d < 0 || int64_t{s} + d > lim::kLastRow)
+          return say("a tap delay of polynomial (%d, %d) is %d: negative or past the window",
+                     i, j, d);
+      }
+    }
+  return {};
+}
+
+void progress_print(const Stats& stats, int32_t itert, Out& out) {
+  const std::size_t last = Stats::slot(itert);  // one entry past the last iteration's
+  const struct {
+    const Stats::Iter* t;
+    const char* label;
+  } rows[] = {{&stats.mc4, " - decoder errors"},
+              {&stats.mcinv, "-threshold inversions"},
+              {&stats.mcgood, " - good decisions"},
+              {&stats.mcsw, " - syndrom weights"}};
+  for (const auto& r : rows) {
+    out.con("\n");
+    for (std::size_t k = 0; k <= last; ++k) out.con(" %ld", long((*r.t)[k]));
+    out.con("%s", r.label);
+  }
+  out.con("\n ------------------------------------------");
 }

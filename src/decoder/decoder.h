@@ -1,7 +1,8 @@
-// The decoder iterations of one block, as written out.
+// The decoder iterations of one block, as written out; and what both block loops share.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "decoder/try_state.h"
 
@@ -44,3 +45,10 @@ void iteration_head(const Params& par, const Stats& stats, int W, Out& out);
 // In plain simulation the keyboard is polled every 1001 iteration steps; true when a key stop
 // ends the try there ("I go to end" printed; the driver sets the stop flags).
 bool key_stop_in_decoder(const Params& par, TryState& ts, const plat::Services& sys, Out& out);
+
+// Empty when the current itert, decp, slide length, tap table and kind-5 entries keep every
+// window row and table entry that a try reaches inside its table; otherwise what does not.
+std::string try_bounds_problem(const Params& par, const Current& now, const Code& code);
+
+// The console-only progress lines of the statistics.
+void progress_print(const Stats& stats, int32_t itert, Out& out);

@@ -44,7 +44,6 @@
 #include <thread>
 
 #include "code/code_desc.h"
-#include "decoder/blocks.h"
 #include "decoder/decoder.h"
 #include "decoder/errlog.h"
 #include "decoder/fast.h"
