@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "code/random.h"
 #include "decoder/fast_tables.h"
@@ -87,8 +88,35 @@ void adopt_made(Kept& k);
 
 // Whether this machine runs send_dense.
 bool dense_sends_available();
+
 // The sends of a newest row nr with erasure flags `info` (Plan::dense), and its checks collected
-// ahead cleared.
+// ahead cleared. The stretches lie on fixed 8-row boundaries of the rows ahead, so a block reads
+// its stretches as the block before wrote them, whole, and the store is handed on to the load.
+// Written with vector types: a caller built for 512-bit vectors takes each stretch in single
+// instructions (send_dense, plain_blocks, tail_blocks).
+inline void dense_stretches(uint64_t* chk, const Plan& P, uint32_t info, int32_t nr) {
+  typedef uint64_t Stretch __attribute__((vector_size(64)));
+  const std::ptrdiff_t top = kAheadAt + nr;  // the newest row's place in chk
+  // Down to the stretch of the row maxd before the newest: 6 or 7 stretches of 8 for a maxd of
+  // 40, in a pattern that repeats every 8 blocks, which the branch predictor learns.
+  const std::ptrdiff_t low = (top - P.maxd) & ~std::ptrdiff_t{7};
+  // add[q - top]: the entry of chk[q], row top - q before the newest.
+  const uint64_t* const add = P.dense_add[info].data() + P.dense_m;
+  const uint64_t* const ids = P.dense_ids[info].data() + P.dense_m;
+  Stretch keep;  // the newest row's own starts again from nothing
+  std::memcpy(&keep, P.dense_keep[std::size_t(top & 7)].data(), sizeof keep);
+  for (std::ptrdiff_t q = top & ~std::ptrdiff_t{7}; q >= low; q -= 8) {
+    Stretch a, t, u;
+    std::memcpy(&a, chk + q, sizeof a);
+    std::memcpy(&t, add + (q - top), sizeof t);
+    std::memcpy(&u, ids + (q - top), sizeof u);
+    a = ((a + t) & keep) ^ u;
+    std::memcpy(chk + q, &a, sizeof a);
+    keep = ~Stretch{};
+  }
+}
+
+// dense_stretches built for 512-bit vectors, for callers that are not.
 void send_dense(uint64_t* chk, const Plan& P, uint32_t info, int32_t nr);
 
 // ---- the plan (fast_plan.cpp) ----

@@ -435,9 +435,8 @@ void fold(Rows& R, const Plan& P, Stats& stats, Fresh& fresh) {
 
 // The channel step of block h.b: its row h.nr formed from its erasure byte e. Returns the row's
 // first state.
-// Own: dense sends written out here, for a caller built for 512-bit vectors (plain_blocks);
-// otherwise they are a call of send_dense. (The later part's loop, built that way too, ran
-// slower.)
+// Own: dense sends in place, for a caller built for 512-bit vectors (plain_blocks, tail_blocks);
+// otherwise a call of send_dense. (The later part's whole loop, built that way, ran slower.)
 template <bool Own = false>
 inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here h) {
   Rows& R = pg.rows;
@@ -450,27 +449,8 @@ inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here
   uint64_t& collected = ahead(R, nr);
   const uint64_t y = (collected + P.now_add[info] + P.chk_add[chk]) ^ P.now_ids[info] ^ P.chk_flag[chk];
   if (P.dense) {
-    if constexpr (Own) {
-      // As send_dense; the caller's build turns the 8-row stretches into single instructions.
-      typedef uint64_t Stretch __attribute__((vector_size(64)));
-      const std::ptrdiff_t top = kAheadAt + nr;
-      const std::ptrdiff_t low = (top - P.maxd) & ~std::ptrdiff_t{7};
-      const uint64_t* const add = P.dense_add[info].data() + P.dense_m;
-      const uint64_t* const ids = P.dense_ids[info].data() + P.dense_m;
-      Stretch keep;
-      std::memcpy(&keep, P.dense_keep[size_t(top & 7)].data(), sizeof keep);
-      for (std::ptrdiff_t q = top & ~std::ptrdiff_t{7}; q >= low; q -= 8) {
-        Stretch a, t, u;
-        std::memcpy(&a, &R.chk[size_t(q)], sizeof a);
-        std::memcpy(&t, add + (q - top), sizeof t);
-        std::memcpy(&u, ids + (q - top), sizeof u);
-        a = ((a + t) & keep) ^ u;
-        std::memcpy(&R.chk[size_t(q)], &a, sizeof a);
-        keep = ~Stretch{};
-      }
-    } else {
-      send_dense(R.chk.data(), P, info, nr);
-    }
+    if constexpr (Own) dense_stretches(R.chk.data(), P, info, nr);
+    else send_dense(R.chk.data(), P, info, nr);
   } else {
     collected = 0;
     uint64_t* const later = &collected;
