@@ -467,15 +467,13 @@ inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here
   return s;
 }
 
-// The keyboard count after a block's iterations, as the decoder's polls move it when no key can
-// come (each asks at its 1001st step).
+// The keyboard count after `steps` iteration steps, as the decoder's polls move it when no key
+// can come: each asks at its 1001st step and starts again from 0, so the count runs through
+// 0..1000 in turn.
+inline int32_t polls_moved(int32_t kbpoll, int64_t steps) { return int32_t((kbpoll + steps) % 1001); }
+// The same after a block's iterations.
 inline void count_polls(int32_t& kbpoll, int itert) {
-  if (kbpoll + itert > 1000) {
-    for (int W = 0; W < itert; ++W)
-      if (++kbpoll > 1000) kbpoll = 0;
-  } else {
-    kbpoll += itert;
-  }
+  kbpoll = kbpoll + itert > 1000 ? polls_moved(kbpoll, itert) : kbpoll + itert;
 }
 
 // What a stretch of plain blocks carries from block to block.
@@ -1033,8 +1031,7 @@ void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats) {
 // the error limit ended the try there), decoded without them: md2mark, md2cnt, prtcnt, kbpoll.
 void replay_counts(int32_t s, int32_t nr_s, int32_t end_b, bool errlimit, TryState& ts,
                    Window& win, const Params& par, int itert, int32_t slide) {
-  // Each poll's step moves the keyboard count through 0..1000 in turn (count_polls).
-  if (par.dindp < 1) ts.kbpoll = int32_t((int64_t{ts.kbpoll} + int64_t{end_b - s} * itert) % 1001);
+  if (par.dindp < 1) ts.kbpoll = polls_moved(ts.kbpoll, int64_t{end_b - s} * itert);
   const int32_t last = errlimit ? end_b : end_b - 1;  // the last block begun
   // In locals: a store to md2mark could change the counters as far as the compiler knows.
   int32_t nr = nr_s, md2cnt = ts.md2cnt, prtcnt = ts.prtcnt;
@@ -1205,7 +1202,10 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     // Before the split, the later part is looked at every 64 blocks and at the split block.
     if (!racing && !extras && (sp == nullptr || ((b & 63) != 0 && b != stop_at))) {
       int32_t n = std::min(blocks - b, nr);  // the block at row 0 shifts the window
-      if (sp != nullptr) n = std::min(n, stop_at > b ? std::min(stop_at, (b | 63) + 1) - b : 64 - (b & 63));
+      if (sp != nullptr) {
+        n = std::min(n, (b | 63) + 1 - b);  // up to the next look at the later part
+        if (stop_at > b) n = std::min(n, stop_at - b);
+      }
       if (prints) n = std::min(n, prtper - ts.prtcnt - 1);
       n = std::min({n, 0x7FFF - (b & 0x7FFF), out.status.quiet()});
       if (asks && itert > 0) n = std::min(n, (1000 - ts.kbpoll) / itert);
