@@ -27,6 +27,7 @@
 #include "code/wide.h"
 #include "code/window.h"
 #include "decoder/blocks.h"
+#include "decoder/decoder.h"
 #include "support.h"
 
 namespace fz {
