@@ -79,7 +79,6 @@ namespace {
   return buf;
 }
 
-
 // One decision on information branch i of row x; true when it resolved the symbol.
 bool branch_step(const Params& par, const Code& code, const Table& tab, Window& win, int W, int i,
                  int32_t x) {

@@ -397,7 +397,6 @@ int iterations(const Try& c) {
   return itert;
 }
 
-
 // What the newest rows add: mcsw[2], and every row's value before any pass; mc4[1] and the
 // values that follow from the rows' first states are counted by state (formed_by_state).
 // (mc4[2] goes straight to the table: with itert = 0 the stop test reads it.)
@@ -555,6 +554,11 @@ inline void shift_rows(Rows& R, int32_t slide, int32_t maxd) {
   // now; the rows they leave are below the new newest row and must read as nothing yet.
   std::memmove(&ahead(R, slide + 1 - maxd), &ahead(R, -maxd), size_t(maxd) * sizeof(uint64_t));
   std::fill(&ahead(R, -maxd), &ahead(R, std::min(0, slide + 1 - maxd)), uint64_t{0});
+}
+
+// md2mark moves with the rows, as the written-out window's do.
+inline void shift_marks(int32_t* mark, int32_t slide) {
+  std::memmove(&mark[slide + 1], &mark[0], size_t(lim::kMaxSlide - slide + 1) * sizeof *mark);
 }
 
 // At the end of a try: the checks collected ahead (below the next row nr, and that row itself
@@ -1039,8 +1043,7 @@ void replay_counts(int32_t s, int32_t nr_s, int32_t end_b, bool errlimit, TrySta
   int32_t* const mark = win.md2mark.data();
   for (int32_t b = s; b < end_b; ++b) {
     if (--nr < 0) {
-      const auto n = size_t(lim::kMaxSlide - slide + 1);
-      std::memmove(&mark[slide + 1], &mark[0], n * sizeof mark[0]);
+      shift_marks(mark, slide);
       nr = slide;
     }
     if (b + 1 > last) break;
@@ -1300,8 +1303,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     // Window advance.
     if (--nr < 0) {
       shift_rows(R, slide, maxd);
-      const auto n = size_t(lim::kMaxSlide - slide + 1);
-      if (!racing) std::memmove(&win.md2mark[size_t(slide + 1)], &win.md2mark[0], n * sizeof win.md2mark[0]);
+      if (!racing) shift_marks(win.md2mark.data(), slide);
       nr = slide;
       shifted = true;
     }
