@@ -72,11 +72,30 @@ sweep = load_tool("kvt-sweep")
 plot = load_tool("kvt-plot")
 
 HEADER = ",".join(kvtio.RESULTS_COLUMNS) + "\n"
+# The stand-in's parameter file that results_row's rows belong to: a plain simulation of
+# 100 blocks a try at nan 450 to 400, with kst1 kept by a step of 0.
+SETTINGS = ("nan=450\nnlan=400\nndlan=50\nkst=1\nkst1=7\nvartotssc=0\nitert=4\nndkdd=100\n"
+            "dindp=0\nvbdp=1\ntotsee=0\nlongv=0\nminmpd=4\n")
+
+
+def float32(x):
+    return struct.unpack("f", struct.pack("f", x))[0]
 
 
 def results_row(nan=450, sent=400, decided=360, errors=5, secs=2.5, itert=4, kst=1):
-    return (f"{nan},4.5e-01,{sent},{decided},{errors},{errors / decided:.6e},-1,{itert},{kst},"
+    # The simulator divides in float: 5/360 is written 1.388889e-02 either way, but not
+    # every quotient is.
+    p_dec = float32(float32(errors) / float32(decided))
+    return (f"{nan},4.5e-01,{sent},{decided},{errors},{p_dec:.6e},-1,{itert},{kst},"
             f"7,{secs},{' '.join([str(errors)] * itert)}\n")
+
+
+def with_fields(row, **values):
+    """A results.csv row with the named fields replaced."""
+    fields = row.rstrip("\n").split(",")
+    for name, value in values.items():
+        fields[kvtio.RESULTS_COLUMNS.index(name)] = str(value)
+    return ",".join(fields) + "\n"
 
 
 def put(path, text):
@@ -137,6 +156,34 @@ class ResultsFileTest(unittest.TestCase):
                          [("450", "5", "360"), ("400", "0", "360")])
         self.assertEqual(rows[0]["errors_by_iteration"], "5 5 5 5")
 
+    def test_rows_of_real_runs(self):
+        # Rows the simulator wrote, each read as it is; the last two are whole but have no
+        # rate (what merge says of them).
+        cases = [
+            # itert 0: no iteration, no list; p_dec a float quotient (in double 4.470985e-01)
+            ("450,4.520000e-01,8000,7996,3575,4.470986e-01,0,0,1,20,0.00,", None),
+            ("450,4.525000e-01,800,220,21,9.545454e-02,-1078,3,3,0,0.00,174 75 21", None),
+            ("292,2.933250e-01,80000,77620,6,7.729966e-05,-69588,12,1,72,0.00,"
+             "2533 70 9 8 8 7 7 7 7 6 6 6", None),
+            ("400,4.012500e-01,4000,3820,873,2.285340e-01,6440,1,1,254,0.01,873", None),
+            # itert 0 counts the erased check symbols of every block sent, one block here
+            ("300,5.000000e-01,4,0,3,0.000000e+00,0,0,123456789,2,0.00,",
+             "3 errors of 0 symbols decided"),
+            # too few blocks for the last decoder place, as older builds let a run have
+            ("400,3.887500e-01,800,-380,0,0.000000e+00,-1600,6,1,71,0.00,79 2 0 0 0 0",
+             "decided=-380: no symbol reached the last iteration's decoder place"),
+        ]
+        for line, no_rate in cases:
+            with self.subTest(line):
+                put(self.path, HEADER + line + "\n")
+                rows = kvtio.read_results(self.path)
+                self.assertEqual(",".join(rows[0][k] for k in kvtio.RESULTS_COLUMNS), line)
+                why = kvtio.no_rate(rows[0])
+                if no_rate is None:
+                    self.assertIsNone(why)
+                else:
+                    self.assertIn(no_rate, why)
+
     def test_refused(self):
         row = results_row()
         cases = [("empty", "", "empty"),
@@ -158,7 +205,29 @@ class ResultsFileTest(unittest.TestCase):
                  ("a row twice", HEADER + row + results_row(400) + row,
                   ":4: the same row as line 2"),
                  ("binary", b"\x00\x01\x02" * 50, "binary"),
-                 ("not UTF-8", HEADER.encode() + b"\xc3\x28\n", "not text")]
+                 ("not UTF-8", HEADER.encode() + b"\xc3\x28\n", "not text"),
+                 # Whole rows whose counts do not agree with each other.
+                 ("sent below 0", HEADER + row.replace(",400,", ",-5,"),
+                  ":2: sent=-5, a count below 0"),
+                 ("errors below 0", HEADER + results_row(errors=-5),
+                  ":2: errors=-5, a count below 0"),
+                 ("an iteration's count below 0", HEADER + row.replace(",5 5 5 5", ",5 -3 5 5"),
+                  "holds a count below 0"),
+                 ("sent not in whole blocks", HEADER + results_row(sent=402),
+                  ":2: sent=402 is no whole number of blocks"),
+                 ("decided beyond sent", HEADER + results_row(decided=404),
+                  ":2: decided=404 is more than the 400 symbols sent"),
+                 ("errors beyond decided", HEADER + results_row(errors=364),
+                  ":2: 364 errors of 360 symbols decided"),
+                 ("a digit of errors changed", HEADER + row.replace(",5,", ",6,"),
+                  ":2: errors=6 is not the errors after the last iteration, 5 in"),
+                 ("p_dec not errors/decided", HEADER + row.replace("1.388889e-02", "1.388890e-02"),
+                  ":2: p_dec=1.388890e-02 is not errors/decided = 5/360, which the simulator "
+                  "writes 1.388889e-02"),
+                 ("p_inf beyond 1", HEADER + row.replace("4.5e-01", "1.5e+00"),
+                  ":2: p_inf=1.5e.00 is no rate"),
+                 ("nan beyond 1000", HEADER + results_row(nan=1450),
+                  ":2: nan=1450 is no rate in thousandths")]
         for what, text, msg in cases:
             with self.subTest(what):
                 if os.path.exists(self.path):
@@ -175,6 +244,120 @@ class ResultsFileTest(unittest.TestCase):
             with self.subTest(text=text):
                 put(self.path, text)
                 self.assertEqual(len(kvtio.read_results(self.path, partial=True)), rows)
+
+
+class PointSettingsTest(unittest.TestCase):
+    """The rows a point's parameter file lets a run write: rates, seeds and itert."""
+
+    # The settings of examples/plain-sweep, which every case changes in part.
+    PLAIN = {"kst": 1, "kst1": 7, "ndkdd": 20000, "dindp": 0, "totsee": 0, "vbdp": 1,
+             "minmpd": 4, "vartotssc": 13, "longv": 0, "itert": 12, "nan": 450, "nlan": 300,
+             "ndlan": 50}
+
+    @staticmethod
+    def rows(*rows):
+        """Results rows from (nan, itert, kst, kst1, sent) tuples."""
+        return [dict(zip(("nan", "itert", "kst", "kst1", "sent"), map(str, r))) for r in rows]
+
+    def test_read_settings(self):
+        with open(os.path.join(ROOT, "examples", "first-search", "KVT5151d.c")) as f:
+            text = f.read()
+        lines = text.split("\n")
+        # The free comment line may hold anything, items too; the second ndlan is the one in
+        # force, the second nlan is never used.
+        lines[1] = "nan=999 kst=5 itert=1"
+        self.assertEqual(lines[43:47], ["  nlan=350", "  ndlan=50", "  nlan=350", "  ndlan=50"])
+        lines[44] = "  ndlan=100"
+        lines[45] = "  nlan=200"
+        text = "\n".join(lines)
+        d = tempfile.mkdtemp()
+        try:
+            put(os.path.join(d, "KVT5151d.c"), text)
+            self.assertEqual(kvtio.read_settings(d), {
+                "kst": 1, "kst1": 7, "ndkdd": 2000, "dindp": 1, "totsee": 0, "vbdp": 1,
+                "minmpd": 4, "vartotssc": 13, "longv": 0, "itert": 6, "nan": 400, "nlan": 350,
+                "ndlan": 50})
+            put(os.path.join(d, "KVT5151d.c"), text.replace("vartotssc=", "vartotsc="))
+            with self.assertRaisesRegex(kvtio.ResultsError, "KVT5151d.c: no vartotssc= in it"):
+                kvtio.read_settings(d)
+        finally:
+            shutil.rmtree(d)
+
+
+    def test_rows_of_real_runs_belong(self):
+        # (mode, settings changed from PLAIN, rows the simulator wrote)
+        cases = [
+            ("plain simulation", {}, [(450, 12, 1, 20, 80000), (400, 12, 1, 33, 80000),
+                                      (350, 12, 1, 46, 80000), (300, 12, 1, 59, 80000)]),
+            ("plain, steps of 7 past nlan", {"nan": 320, "nlan": 250, "ndlan": 7},
+             [(320, 12, 1, 20, 80000), (313, 12, 1, 33, 80000), (306, 12, 1, 46, 80000),
+              (299, 12, 1, 59, 80000), (292, 12, 1, 72, 80000), (285, 12, 1, 85, 80000),
+              (278, 12, 1, 98, 80000), (271, 12, 1, 111, 80000), (264, 12, 1, 124, 80000),
+              (257, 12, 1, 137, 80000), (250, 12, 1, 150, 80000)]),
+            ("plain, tries cut short by errlim, kst1 stepped past 2^31 - 1",
+             {"kst1": 2147483640, "errlim": 3},
+             [(450, 12, 1, -2147483643, 3612), (400, 12, 1, -2147483630, 7232),
+              (350, 12, 1, -2147483617, 9996), (300, 12, 1, -2147483604, 43908)]),
+            ("plain, itert 0", {"itert": 0, "ndkdd": 2000}, [(450, 0, 1, 20, 8000)]),
+            ("first search", {"dindp": 1, "itert": 6, "nan": 400, "nlan": 350, "ndkdd": 2000},
+             [(400, 6, 1, 319, 8000), (350, 6, 1, 553, 8000)]),
+            ("second search, one search per itert",
+             {"dindp": 1, "vbdp": 2, "itert": 4, "nlan": 350, "ndkdd": 300},
+             [(450, 1, 1, 228, 1200), (450, 2, 1, 371, 1200), (450, 3, 1, 514, 1200),
+              (450, 4, 1, 657, 1200), (400, 4, 1, 670, 1200)]),
+            ("itert walking up from minmpd",
+             {"dindp": 1, "totsee": 1, "minmpd": 2, "itert": 5, "ndkdd": 300},
+             [(450, 5, 1, 839, 1200)]),
+            ("random variants", {"dindp": 1, "longv": 3, "minmpd": 2, "itert": 4, "nan": 400,
+                                 "nlan": 350, "ndkdd": 300}, [(400, 4, 1, 59, 1200)]),
+            ("search with an even step", {"dindp": 1, "vartotssc": 1048576, "itert": 6,
+                                          "ndkdd": 300}, [(450, 6, 1, 4194311, 1200)]),
+            ("dindp 2, a negative step", {"dindp": 2, "vartotssc": -8, "itert": 6,
+                                          "ndkdd": 300}, [(450, 6, 1, -1, 1200)]),
+        ]
+        for what, changed, rows in cases:
+            with self.subTest(what):
+                self.assertIsNone(kvtio.check_settings(self.rows(*rows),
+                                                       dict(self.PLAIN, **changed)))
+
+    def test_rows_refused(self):
+        plain = [(450, 12, 1, 20, 80000), (400, 12, 1, 33, 80000)]
+        search = {"dindp": 1, "itert": 6, "nan": 400, "nlan": 350, "ndkdd": 2000}
+        walk = {"dindp": 1, "totsee": 1, "minmpd": 2, "itert": 5, "ndkdd": 300}
+        # what, settings changed from PLAIN, rows, the row refused, the reason
+        cases = [
+            ("another point's rate", {"nlan": 450}, plain, 1,
+             "nan=400, but its KVT5151d.c runs nan=450 only"),
+            ("a rate off the steps", {}, [(450, 12, 1, 20, 80000), (425, 12, 1, 33, 80000)], 1,
+             "nan=425, but its KVT5151d.c runs nan=450 down to 300 by 50"),
+            ("rates rising", {}, [(400, 12, 1, 20, 80000), (450, 12, 1, 33, 80000)], 1,
+             "nan=450 after nan=400: a run's rates only fall"),
+            ("random variants stay at their rate", {"dindp": 1, "longv": 3, "minmpd": 2},
+             [(400, 12, 1, 59, 80000)], 0, "runs nan=450 only"),
+            ("another seed", {"kst": 2}, plain, 0, "kst=1, but its KVT5151d.c has kst=2"),
+            ("another itert", {"itert": 8}, plain, 0,
+             "itert=12, but its KVT5151d.c runs itert=8"),
+            ("an itert below the walk", walk, [(450, 1, 1, 839, 1200)], 0,
+             "itert=1, but its KVT5151d.c runs itert 2..5"),
+            ("kst1 of another pass", {}, [(450, 12, 1, 20, 80000), (400, 12, 1, 20, 80000)], 1,
+             "kst1=20, but pass 2 of its KVT5151d.c"),
+            ("kst1 of another kst1", {"kst1": 8}, plain, 0, "has kst1=21"),
+            ("a search's kst1 not after more tries", search,
+             [(400, 6, 1, 553, 8000), (350, 6, 1, 319, 8000)], 1,
+             "kst1=319 is not kst1=7 stepped by vartotssc=13 at every try after more tries"),
+            ("kst1 unmoved by a step of 0", dict(search, vartotssc=0), [(400, 6, 1, 8, 8000)], 0,
+             "kst1=8, but its KVT5151d.c has kst1=7 stepped by vartotssc=0"),
+            ("kst1 off an even step", dict(search, vartotssc=4), [(400, 6, 1, 13, 8000)], 0,
+             "kst1=13 cannot be kst1=7 stepped by vartotssc=4"),
+            ("more blocks than a try", {"ndkdd": 2000}, [(450, 12, 1, 20, 8004)], 0,
+             "sent=8004, more than the 8000 symbols of the ndkdd=2000 blocks"),
+        ]
+        for what, changed, rows, at, msg in cases:
+            with self.subTest(what):
+                wrong = kvtio.check_settings(self.rows(*rows), dict(self.PLAIN, **changed))
+                self.assertIsNotNone(wrong)
+                self.assertEqual(wrong[0], at, wrong[1])
+                self.assertIn(msg, wrong[1])
 
 
 class SweepFileTest(unittest.TestCase):
@@ -299,7 +482,7 @@ class SurveyTest(unittest.TestCase):
         self.points = [{"name": n, "set": {}} for n in states]
         for name, (status, running, results) in states.items():
             pdir = os.path.join(self.dir, "points", name)
-            os.makedirs(pdir)
+            put(os.path.join(pdir, "KVT5151d.c"), SETTINGS)
             for fname, text in (("status", status), ("running", running),
                                 ("results.csv", results)):
                 if text is not None:
@@ -427,7 +610,8 @@ class SweepCase(unittest.TestCase):
         self.dir = tempfile.mkdtemp()
         self.base = os.path.join(self.dir, "base")
         put(os.path.join(self.base, "KVT5151d.c"),
-            "nan=450\nnlan=300\nndlan=50\nkst=1\nitert=4\nndkdd=1000\nsecs=2\n")
+            "nan=450\nnlan=300\nndlan=50\nkst=1\nitert=4\nndkdd=1000\nsecs=2\nkst1=7\n"
+            "vartotssc=13\ndindp=0\nvbdp=1\ntotsee=0\nlongv=0\nminmpd=4\n")
         put(os.path.join(self.base, "KVT5151pd.c"), "control\n")
         self.log = os.path.join(self.dir, "runs.log")
         self.gate = os.path.join(self.dir, "gate")
@@ -592,7 +776,7 @@ class SweepRunTest(SweepCase):
             ("nan = 450 x\n", "sweep.txt:1: nan = x: not a number"),
             ("nlanx = 3\n", "nlanx: no such item"),  # the simulator's message, passed on
             ("nan = 450 1200 1300\n", "nan=1200: expected"),
-            ("kst = 1\nwarn = 1\n", "KVT5151d.c:8: warning"),  # --check refuses
+            ("kst = 1\nwarn = 1\n", "KVT5151d.c:15: warning"),  # --check refuses
         ]
         for text, msg in cases:
             with self.subTest(text):
@@ -821,6 +1005,8 @@ class SweepsFinishTest(SweepCase):
                  ("results.csv deleted", lambda: os.remove(results)),
                  ("results.csv cut mid-row", lambda: put(results, whole[:-9])),
                  ("results.csv empty", lambda: put(results, "")),
+                 ("results.csv of another rate",
+                  lambda: put(results, whole.replace("\n450,", "\n400,"))),
                  ("status gone", lambda: os.remove(os.path.join(point, "status")))]
         for what, damage in cases:
             with self.subTest(what):
@@ -854,6 +1040,8 @@ class MergeTest(SweepCase):
     def test_damaged_or_missing_results(self):
         row, header = self.row, self.header
         errors = row.split(",")[4]
+        with open(os.path.join(self.out, "points", self.POINTS[0], "results.csv")) as f:
+            first = f.read()
         results = os.path.join(self.point, "results.csv")
         status = os.path.join(self.point, "status")
 
@@ -881,6 +1069,26 @@ class MergeTest(SweepCase):
             ("errors beyond decided",
              results_holding(header + row.replace(f",{errors},", ",9999,", 1)),
              "9999 errors of 3960 symbols decided"),
+            # Whole rows that do not add up, or that another point wrote.
+            ("copied from another point", results_holding(first),
+             "results.csv:2: nan=450, but its KVT5151d.c runs nan=400 only"),
+            ("sent below 0", results_holding(header + with_fields(row, sent=-5)),
+             "results.csv:2: sent=-5, a count below 0"),
+            ("a digit of errors changed",
+             results_holding(header + with_fields(row, errors=int(errors) + 90)),
+             f"errors={int(errors) + 90} is not the errors after the last iteration"),
+            ("p_dec not errors/decided",
+             results_holding(header + with_fields(row, p_dec="2.525254e-02")),
+             "p_dec=2.525254e-02 is not errors/decided = 100/3960"),
+            ("another seed", results_holding(header + with_fields(row, kst=2)),
+             "kst=2, but its KVT5151d.c has kst=1"),
+            ("its parameter file gone", lambda: os.remove(os.path.join(self.point, "KVT5151d.c")),
+             "KVT5151d.c: No such file or directory"),
+            # Whole and its own, but without a rate: an older build ran too few blocks.
+            ("no symbol decided",
+             results_holding(header + with_fields(row, decided=-40, errors=0, p_dec="0.000000e+00",
+                                                  errors_by_iteration="0 0 0 0")),
+             "no rate at nan=400 in its results.csv: decided=-40: no symbol reached"),
             ("results.csv deleted", lambda: os.remove(results),
              "results.csv: No such file or directory"),
             ("folder deleted", lambda: shutil.rmtree(self.point), "its folder is missing"),
