@@ -1,4 +1,5 @@
-"""What kvt-sweep and kvt-plot share: kvt5151's results.csv and the interval of a rate.
+"""What kvt-sweep and kvt-plot share: kvt5151's results.csv, the interval of a rate, and the
+words for a package the interpreter lacks.
 
 The input files are written by the simulator alone (kvt5151 --set ... --write). Of the
 parameter file only the few items a results row must agree with are read here (read_settings),
@@ -7,7 +8,10 @@ from a file the simulator has already accepted.
 
 import os
 import re
+import shutil
 import struct
+import subprocess
+import sys
 
 PARAM_FILE = "KVT5151d.c"
 CONTROL_FILE = "KVT5151pd.c"
@@ -300,3 +304,44 @@ def have_scipy():
         return False
     return True
 
+
+def own_interpreter(tool):
+    """The interpreter the tool's #! line names, or None."""
+    try:
+        with open(os.path.realpath(tool), "rb") as f:
+            first = f.readline().decode("utf-8", "replace")
+    except OSError:
+        return None
+    words = first[2:].split() if first.startswith("#!") else []
+    if words[:1] == ["/usr/bin/env"] and len(words) > 1:
+        return shutil.which(words[1])
+    return words[0] if words else None
+
+
+def lacking(what, module, package, tool):
+    """The message for a tool that cannot import module (from Debian's package).
+
+    Started as `python3 TOOL`, the tool runs under whatever python3 comes first in PATH (a
+    pyenv or a virtual environment, say), not under the one its #! line names, which is the
+    one Debian's packages install into: the message names the interpreter that lacks the
+    module and says whether the tool run as it is would have it.
+    """
+    here = sys.executable or "this python"
+    name = module.split(".")[0]
+    own = own_interpreter(tool)
+    has = False
+    if own is not None:
+        try:
+            has = subprocess.run([own, "-c", f"import {module}"], stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 timeout=120).returncode == 0
+        except (OSError, subprocess.TimeoutExpired):
+            pass
+    if own is None or (not has and os.path.abspath(here) == own):
+        return f"{what} Debian's {package}, which {here} lacks: tools/setup installs it"
+    whose = "Debian's " if own.startswith("/usr/bin/") else ""
+    lacks = f"{what} {name}, which {here} (the python this was started with) lacks; "
+    if has:
+        return lacks + f"{tool} run as it is uses {whose}{own} (its #! line), which has it"
+    return (lacks + f"so does {own}, which {tool} run as it is uses (its #! line): Debian's "
+            f"{package} installs it there (tools/setup)")

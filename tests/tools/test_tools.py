@@ -603,6 +603,38 @@ class PlotDataTest(unittest.TestCase):
         self.assertEqual(c, [(0.4, hi, False), (0.45, 7 / 360, True)])
 
 
+class OtherInterpreterTest(unittest.TestCase):
+    """A tool started as `python3 TOOL` under a python3 without Debian's packages (a pyenv,
+    a virtual environment) names that interpreter, and says that the tool run as it is uses
+    the one of its #! line, which has them."""
+
+    def test_names_the_interpreter_that_lacks_the_package(self):
+        d = tempfile.mkdtemp()
+        try:
+            # A virtual environment as `python3 -m venv --without-pip` makes it: Debian's
+            # python3 without Debian's packages.
+            os.makedirs(os.path.join(d, "env", "bin"))
+            python = os.path.join(d, "env", "bin", "python3")
+            os.symlink("/usr/bin/python3", python)
+            put(os.path.join(d, "env", "pyvenv.cfg"),
+                "home = /usr/bin\ninclude-system-site-packages = false\n")
+            put(os.path.join(d, "s", "sweep.json"), '{"base": {}, "sweep": [], "points": []}\n')
+            cases = [("kvt-plot", [os.path.join(HERE, "fixtures", "run")], "the intervals need"),
+                     ("kvt-sweep", ["merge", os.path.join(d, "s")],
+                      "the interval of p_dec needs")]
+            for tool, args, what in cases:
+                with self.subTest(tool):
+                    r = subprocess.run([python, os.path.join("tools", tool)] + args, cwd=ROOT,
+                                       capture_output=True, text=True)
+                    self.assertEqual(r.returncode, 1, r.stderr)
+                    self.assertEqual(r.stderr, f"{tool}: {what} scipy, which {python} (the "
+                                     f"python this was started with) lacks; tools/{tool} run "
+                                     f"as it is uses Debian's /usr/bin/python3 (its #! line), "
+                                     f"which has it\n")
+        finally:
+            shutil.rmtree(d)
+
+
 class SweepCase(unittest.TestCase):
     """A base folder for the stand-in simulator and kvt-sweep called on it."""
 
