@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The workflow tools' own logic: intervals, results.csv, sweep files and ranges, point
-plans and their extension, how far a sweep is, pooling and curve labels, and kvt-sweep run
-end to end on tests/tools/fake-kvt5151 (a stand-in speaking the simulator's interface):
-sweeps stopped at any moment and run again, a second sweep on the same folder, points
-damaged after a complete sweep, and merges of damaged or missing results.
+"""The workflow tools' own logic: intervals, results.csv and the rows a point's settings
+allow, sweep files and ranges, point plans and their extension, how far a sweep is, pooling
+and curve labels, the message for a package another interpreter lacks, tools/setup's use of
+sudo, and kvt-sweep run end to end on tests/tools/fake-kvt5151 (a stand-in speaking the
+simulator's interface): sweeps stopped at any moment and run again, a second sweep on the
+same folder, points damaged after a complete sweep, and merges of damaged or missing results.
 
   test_tools.py SOURCE_ROOT
 
@@ -633,6 +634,75 @@ class OtherInterpreterTest(unittest.TestCase):
                                      f"which has it\n")
         finally:
             shutil.rmtree(d)
+
+
+class SetupTest(unittest.TestCase):
+    """tools/setup on stand-ins for id, sudo, dpkg-query and apt-get (a PATH of their own):
+    apt-get always runs as root, itself as root and through sudo otherwise, after an update,
+    and only for the packages missing."""
+
+    FAKES = {
+        "id": '[ "$1" = -u ] && echo "$FAKE_UID"\n',
+        # Only the packages named in FAKE_MISSING are missing.
+        "dpkg-query": 'for p; do :; done\ncase " $FAKE_MISSING " in *" $p "*)\n'
+                      '  echo "dpkg-query: no packages found matching $p" >&2; exit 1;;\nesac\n'
+                      'printf "install ok installed"\n',
+        "apt-get": 'echo "uid=$FAKE_UID DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-} apt-get $*" '
+                   '>>"$FAKE_LOG"\n'
+                   '[ "$FAKE_UID" = 0 ] || { echo "E: are you root?" >&2; exit 100; }\n'
+                   '[ "$1.$FAKE_UPDATE" != update.fails ] || exit 100\n',
+        # As sudo does: the command runs as root, with the environment reset.
+        "sudo": 'exec env -u DEBIAN_FRONTEND FAKE_UID=0 "$@"\n',
+    }
+
+    def test_as_root_and_through_sudo(self):
+        update = "uid=0 DEBIAN_FRONTEND=noninteractive apt-get update -q"
+        install = "uid=0 DEBIAN_FRONTEND=noninteractive apt-get install -y -q parallel munge"
+        # what, uid, sudo there, missing packages, extra setting, arguments,
+        # exit status, apt-get calls, words in the output
+        cases = [
+            ("root without sudo", "0", False, "parallel munge", None, [], 0, [update, install],
+             "setup: apt-get install -y -q parallel munge"),
+            ("root with sudo", "0", True, "parallel munge", None, [], 0, [update, install],
+             "setup: apt-get update -q"),
+            ("a user with sudo", "1000", True, "parallel munge", None, [], 0, [update, install],
+             "setup: sudo apt-get install -y -q parallel munge"),
+            ("a user without sudo", "1000", False, "parallel munge", None, [], 1, [],
+             "run tools/setup as root"),
+            ("nothing missing", "1000", False, "", None, [], 0, [],
+             "every package is installed"),
+            ("the update fails", "0", False, "parallel munge", "fails", [], 100, [update], ""),
+            ("a dry run", "1000", True, "parallel munge", None, ["--dry-run"], 0, [],
+             "setup: sudo apt-get update -q\nsetup: sudo apt-get install -y -q parallel munge"),
+        ]
+        real = {tool: shutil.which(tool) for tool in ("bash", "env")}
+        for what, uid, sudo, missing, update, args, code, calls, said in cases:
+            with self.subTest(what):
+                d = tempfile.mkdtemp()
+                try:
+                    bin_ = os.path.join(d, "bin")
+                    os.makedirs(bin_)
+                    for tool, path in real.items():
+                        os.symlink(path, os.path.join(bin_, tool))
+                    for tool, body in self.FAKES.items():
+                        if tool == "sudo" and not sudo:
+                            continue
+                        put(os.path.join(bin_, tool), "#!/bin/sh\n" + body)
+                        os.chmod(os.path.join(bin_, tool), 0o755)
+                    log = os.path.join(d, "log")
+                    env = {"PATH": bin_, "FAKE_UID": uid, "FAKE_MISSING": missing,
+                           "FAKE_LOG": log, "FAKE_UPDATE": update or ""}
+                    r = subprocess.run([os.path.join(ROOT, "tools", "setup")] + args, env=env,
+                                       capture_output=True, text=True)
+                    self.assertEqual(r.returncode, code, r.stdout + r.stderr)
+                    self.assertIn(said, r.stdout + r.stderr)
+                    ran = []
+                    if os.path.exists(log):
+                        with open(log) as f:
+                            ran = f.read().splitlines()
+                    self.assertEqual(ran, calls)
+                finally:
+                    shutil.rmtree(d)
 
 
 class SweepCase(unittest.TestCase):
