@@ -1,0 +1,121 @@
+// A run's size worked out before it starts: the itert of every search as the driver's loops
+// make them, and the tries of the searches.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/startup.h"
+#include "fixture_text.h"
+#include "search/estimate.h"
+#include "support.h"
+
+namespace {
+
+using Overrides = std::map<std::string, std::string>;
+
+// Both input files read and checked as a run's start-up does; the problems stay in r.diag.
+std::unique_ptr<test::World> started(const Overrides& o, const fx::Control& c = {}) {
+  auto w = test::make();
+  w->diag.echo_warnings = false;
+  in::Source pf = fx::source_of("KVT5151d.c", fx::param_file(o));
+  in::Source cf = fx::source_of("KVT5151pd.c", fx::control_file(c));
+  read_and_check(*w, pf, cf);
+  w->out.discard();
+  return w;
+}
+
+std::string list(const SearchPlan::Iterts& v, int n) {
+  std::string s;
+  for (int k = 0; k < n; ++k) {
+    if (k > 0) s += ' ';
+    s += std::to_string(v[static_cast<size_t>(k)]);
+  }
+  return s;
+}
+
+std::string problems(const Diag& d) {
+  std::string s;
+  for (const Problem& p : d.problems) s += p.file + ":" + std::to_string(p.line) + ": " + p.text + "\n";
+  return s;
+}
+
+// The kind-5 entries of the last two of `itert` iterations, both groups: the positions a first
+// search walks with shirdiap = 2.
+fx::Control last_two_open(int itert, int nstep) {
+  fx::Control c;
+  c.nstep = nstep;
+  for (int e : {500 + itert - 1, 500 + itert, 600 + itert - 1, 600 + itert}) c.kdpsw[e] = 1;
+  return c;
+}
+
+struct PlanCase {
+  const char* name;
+  Overrides o;
+  const char* first;  // itert of the first pass's searches
+  const char* later;  // of every later pass
+  int64_t passes;
+};
+
+// The fixture sweeps nan 400, 350, 300.
+const PlanCase kPlans[] = {
+    {"plain sweep", {}, "8", "8", 3},
+    {"itert walks up from minmpd at the first rate only",
+     {{"dindp", "1"}, {"totsee", "1"}, {"minmpd", "3"}, {"itert", "5"}}, "3 4 5", "5", 3},
+    {"per-iteration second search: its sequence is not begun again",
+     {{"dindp", "1"}, {"vbdp", "2"}, {"itert", "4"}}, "1 2 3 4", "4", 3},
+    {"random variants: the search start puts itert back to the value read",
+     {{"dindp", "1"}, {"longv", "2"}, {"minmpd", "4"}, {"itert", "6"}}, "6", "6", 3},
+    {"random variants that walk up from minmpd",
+     {{"dindp", "1"}, {"totsee", "1"}, {"longv", "2"}, {"minmpd", "4"}, {"itert", "6"}}, "4 5 6",
+     "4 5 6", 3},
+    {"single tries: the first pass at the value read, the variants from minmpd",
+     {{"dindp", "2"}, {"vbdp", "2"}, {"longv", "2"}, {"minmpd", "4"}, {"itert", "6"}}, "6", "4 5 6", 3},
+    {"a rate above the end of the sweep still makes its pass", {{"nan", "250"}}, "8", "8", 1},
+};
+
+TEST(Estimate, SearchesFollowTheDriversLoops) {
+  for (const PlanCase& c : kPlans) {
+    SCOPED_TRACE(c.name);
+    auto w = started(c.o);
+    ASSERT_FALSE(w->diag.any_error()) << problems(w->diag);
+    const SearchPlan p = plan_searches(w->par);
+    EXPECT_EQ(list(p.first, p.first_count), c.first);
+    EXPECT_EQ(list(p.later, p.later_count), c.later);
+    EXPECT_EQ(p.passes, c.passes);
+  }
+}
+
+struct TriesCase {
+  const char* name;
+  Overrides o;
+  fx::Control c;
+  double tries;
+};
+
+const TriesCase kTries[] = {
+    {"plain: one try a pass", {}, {}, 3},
+    // A reference try, two probes of each of the 4 positions in each of nstep rounds, a final try.
+    {"first search", {{"dindp", "1"}, {"itert", "6"}, {"nlan", "350"}, {"nlan2", "350"}},
+     last_two_open(6, 1000000), 2 * (2 + 2 * 4 * 1e6)},
+    {"first search without an open position probes its start position",
+     {{"dindp", "1"}, {"nan", "400"}, {"nlan", "400"}, {"nlan2", "400"}}, {.nstep = 3}, 2 + 2 * 3},
+    // Two entries walked, a final try and the window's last try; 25 pairs a window.
+    {"second search", {{"dindp", "1"}, {"vbdp", "2"}, {"itert", "4"}, {"nlan", "400"}, {"nlan2", "400"}},
+     {.nstep = 5}, 4 * (3 + 4 * 5) + 4 * 25},
+    {"second search: a pair is tried once in the whole run, of 100 x 100",
+     {{"dindp", "1"}, {"vbdp", "2"}, {"itert", "4"}, {"shirdiap", "1000"}}, {.nstep = 5},
+     (4 + 2) * (3 + 4 * 5) + 10000},
+};
+
+TEST(Estimate, TriesOfTheSearches) {
+  for (const TriesCase& c : kTries) {
+    SCOPED_TRACE(c.name);
+    auto w = started(c.o, c.c);
+    ASSERT_FALSE(w->diag.any_error()) << problems(w->diag);
+    EXPECT_EQ(size_of(shape_of(w->par, w->tab)).tries, c.tries);
+  }
+}
+
+}  // namespace
