@@ -58,6 +58,12 @@ const Broken kBroken[] = {
     {"negative number of variants", {{"longv", "-1"}}, {}, "longv=-1 is outside the allowed values 0..1000000"},
     {"threshold entry beyond 10^9", {}, with_kdp(17, 2147483647), "KVT5151pd.c:3: kdp entry 17 is 2147483647, outside -1000000000..1000000000"},
     {"search width beyond 10^6", {}, with_nstep(2000000), "KVT5151pd.c:1: nstep=2000000 is outside 0..1000000"},
+    // Tries that cannot decide a symbol: every results block would divide by zero or less.
+    {"blocks that decide nothing", {{"ndkdd", "50"}}, {},
+     "KVT5151d.c:@ndkdd=50: ndkdd=50 is too few blocks: iteration 8 decides at decoder place 95, so a "
+     "try decides nothing below ndkdd=96"},
+    {"an error limit that ends every try at once", {{"errlim", "-1"}}, {},
+     "KVT5151d.c:@errlim=-1: errlim=-1 stops every try before its first block"},
     {"cut in the items", {}, {}, "KVT5151d.c:@  dindp=0: label \"rcminuse=\" expected, found end of file"},
     {"cut in a number", {}, {}, "found end of file"},
     {"cut in the decp list", {}, {}, "a number expected, found end of file"},

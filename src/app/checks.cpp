@@ -1,15 +1,18 @@
 // The start-up checks of the values read: ranges of the parameter file and the code
-// description, and the window for every itert the run can use.
+// description, the window for every itert the run can use, and whether its tries can decide
+// anything.
 #include "app/checks.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
 
 #include "code/window.h"
+#include "search/estimate.h"
 
 namespace {
 
@@ -188,3 +191,59 @@ void check_window(Run& r) {
   }
 }
 
+void check_tries_decide(Run& r) {
+  const Params& par = r.par;
+  if (par.itertmax < 0 || par.itertmax > lim::kMaxItert) return;  // refused by check_params
+  const char* f = r.lines.file.c_str();
+  const SearchPlan plan = plan_searches(par);
+  const std::array<int32_t, lim::kDecp> places = bounded_places(r);
+  // The results block divides the errors by the symbols that reached the last iteration's
+  // decoder place: 4 for every block past it, none for the blocks before it. With itert = 0
+  // that place is 1.
+  int32_t worst = -1, used = 0;
+  int64_t least = 0;
+  for (int32_t it = 0; it <= par.itertmax; ++it) {
+    if (!plan.uses(it)) continue;
+    ++used;
+    const int64_t need = (it == 0 ? 1 : int64_t{places[static_cast<size_t>(it - 1)]}) + 1;
+    if (need > least) least = need, worst = it;
+  }
+  if (worst == 0 && par.ndkdd < least)
+    r.diag.error(f, r.lines.line("ndkdd"),
+                 "ndkdd=%d is too few blocks: with itert=0 a try's result is taken at decoder "
+                 "place 1, so a try decides nothing below ndkdd=%lld",
+                 par.ndkdd, static_cast<long long>(least));
+  else if (worst > 0 && par.ndkdd < least) {
+    const auto w = static_cast<size_t>(worst - 1);
+    char with[64] = "", lowered[160] = "";
+    if (used > 1) std::snprintf(with, sizeof with, "with itert=%d ", worst);
+    if (places[w] != par.decp[w])
+      std::snprintf(lowered, sizeof lowered,
+                    " (decp[%d]=%d, lowered by the gap bound codelen + md2l + 2 = %lld)", worst - 1,
+                    par.decp[w], static_cast<long long>(int64_t{r.code.codelen} + par.md2l + 2));
+    r.diag.error(f, r.lines.line("ndkdd"),
+                 "ndkdd=%d is too few blocks: %siteration %d decides at decoder place %d%s, so a "
+                 "try decides nothing below ndkdd=%lld",
+                 par.ndkdd, with, worst, places[w], lowered, static_cast<long long>(least));
+  }
+
+  // The error limit is in force without a search (a search sets it to 100000000). A try stops
+  // at the first block that finds more errors after the last iteration than errlim: every try
+  // starts with none, and an error is counted only once its symbol reached the last place.
+  // Without an iteration the "errors" are the erased check symbols, up to 4 from the first
+  // block, before any symbol reached place 1.
+  const bool no_iteration = plan.uses(0);
+  const int32_t least_limit = no_iteration && par.nan > 0 ? lim::kNr : 0;
+  if (par.errlim < 0)
+    r.diag.error(f, r.lines.line("errlim"),
+                 "errlim=%d stops every try before its first block (a try stops at the first block "
+                 "that finds more errors than errlim, and it starts with none); the least that "
+                 "works is errlim=%d",
+                 par.errlim, least_limit);
+  else if (par.errlim < least_limit)
+    r.diag.error(f, r.lines.line("errlim"),
+                 "errlim=%d can stop a try after its first block, before any symbol reaches "
+                 "decoder place 1 (with itert=0 a try's errors are its erased check symbols, up "
+                 "to %d a block); the least that works is errlim=%d",
+                 par.errlim, lim::kNr, least_limit);
+}

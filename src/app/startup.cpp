@@ -57,6 +57,7 @@ void read_and_check(Run& r, in::Source& pf, in::Source& cf) {
   if (pf.stuck) return;
   check_params(r);
   check_window(r);
+  check_tries_decide(r);
   check_wide(r.par, r.code, r.tab, r.diag);
 }
 
