@@ -137,6 +137,27 @@ TEST(Check, WarningsAndModesOfRanges) {
             std::string::npos)
       << r.errors;
   EXPECT_NE(r.console.find("the run can start, with 1 warning(s)"), std::string::npos) << r.console;
+
+  // A run estimated beyond 10 GB of text: a warning at the item most responsible, from --check
+  // and at the start of the run, which still runs (this one ends soon: without erasures its
+  // first try leaves no error, and the search ends at its next position).
+  fx::Control wide;
+  wide.nstep = 1000000;
+  wide.kdpsw = {{507, 1}, {508, 1}, {607, 1}, {608, 1}};
+  d.write("KVT5151d.c", fx::param_file({{"dindp", "1"}, {"nan", "0"}, {"nlan", "0"}, {"nlan2", "0"}}));
+  d.write("KVT5151pd.c", fx::control_file(wide));
+  const std::string warning =
+      "KVT5151pd.c:1: warning: nstep=1000000 makes about 8.0 million tries of 200 blocks (about 51 s "
+      "at 4 ns a block-iteration) and about 20 GB of console text and report; the run may never end "
+      "in practice\n";
+  r = e2e::run(d, "--check");
+  EXPECT_EQ(r.status, 1) << r.errors;
+  EXPECT_NE(r.errors.find(warning), std::string::npos) << r.errors;
+  EXPECT_NE(r.console.find("the run can start, with 1 warning(s)"), std::string::npos) << r.console;
+  r = e2e::run(d);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_NE(r.errors.find(warning), std::string::npos) << r.errors;
+  EXPECT_NE(d.read("graft.c").find("new!!->"), std::string::npos);
 }
 
 // -C DIR works in DIR, as make and git do.

@@ -1,5 +1,5 @@
 // A run's size worked out before it starts: the itert of every search as the driver's loops
-// make them, and the tries of the searches.
+// make them, the tries of the searches, and the warning about a run too long to finish.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -115,6 +115,54 @@ TEST(Estimate, TriesOfTheSearches) {
     auto w = started(c.o, c.c);
     ASSERT_FALSE(w->diag.any_error()) << problems(w->diag);
     EXPECT_EQ(size_of(shape_of(w->par, w->tab)).tries, c.tries);
+  }
+}
+
+struct LongRun {
+  const char* name;
+  Overrides o;
+  fx::Control c;
+  const char* says;  // the warning, FILE:LINE first; "" for none
+};
+
+// The fixture's code holds up to 28 million blocks a try.
+const LongRun kLongRuns[] = {
+    {"the example with nstep at the top of its range", {{"dindp", "1"}, {"itert", "6"}},
+     last_two_open(6, 1000000),
+     "KVT5151pd.c:1: nstep=1000000 makes about 24 million tries of 200 blocks (about 115 s at 4 ns "
+     "a block-iteration) and about 59 GB of console text and report"},
+    {"the same with nstep=2", {{"dindp", "1"}, {"itert", "6"}}, last_two_open(6, 2), ""},
+    {"most positions open: the first open switch is named",
+     {{"dindp", "1"}, {"nan", "450"}, {"nlan2", "300"}, {"ndlan2", "50"}},
+     {.nstep = 3, .kdpsw_all = 1}, "KVT5151pd.c:84: kdpsw, with 4065 positions open to the first search, makes about 98 thousand tries"},
+    {"a day of blocks", {{"dindp", "1"}, {"ndkdd", "28000000"}}, last_two_open(8, 5000),
+     "KVT5151d.c:18: ndkdd=28000000 makes about 120 thousand tries of 28000000 blocks (about 30 "
+     "hours at 4 ns a block-iteration) and about 297 MB of console text and report"},
+    {"a million random variants", {{"dindp", "1"}, {"longv", "1000000"}}, {},
+     "KVT5151d.c:31: longv=1000000 makes about 6.0 million tries"},
+    {"window dumps at every block", {{"mbmod", "2"}, {"ndkdd", "1000000"}}, {},
+     "KVT5151d.c:49: mbmod=2, with a window dump at every iteration of every block, makes about 3 "
+     "tries of 1000000 blocks"},
+    {"a line at every iteration of every block", {{"sprt", "2"}, {"ndkdd", "28000000"}}, {},
+     "KVT5151d.c:21: sprt=2, with a line at every iteration of every block, makes"},
+    {"a plain sweep of every rate", {{"nan", "1000"}, {"nlan", "0"}, {"nlan2", "0"}, {"ndlan2", "1"},
+     {"itert", "97"}, {"decp", fx::list(std::vector<int>(100, 100))}, {"ndkdd", "28000000"}}, {}, ""},
+};
+
+TEST(Estimate, RunsTooLongToFinishAreWarnedAbout) {
+  for (const LongRun& c : kLongRuns) {
+    SCOPED_TRACE(c.name);
+    auto w = started(c.o, c.c);
+    ASSERT_FALSE(w->diag.any_error()) << problems(w->diag);
+    const std::string got = problems(w->diag);
+    if (*c.says == 0) {
+      EXPECT_EQ(got, "");
+      continue;
+    }
+    ASSERT_EQ(w->diag.problems.size(), 1u) << got;
+    EXPECT_FALSE(w->diag.problems[0].error);
+    EXPECT_NE(got.find(c.says), std::string::npos) << got;
+    EXPECT_NE(got.find("; the run may never end in practice"), std::string::npos) << got;
   }
 }
 
