@@ -127,7 +127,7 @@ struct LongRun {
 
 // The fixture's code holds up to 28 million blocks a try.
 const LongRun kLongRuns[] = {
-    {"the example with nstep at the top of its range", {{"dindp", "1"}, {"itert", "6"}},
+    {"a first search with nstep at the top of its range", {{"dindp", "1"}, {"itert", "6"}},
      last_two_open(6, 1000000),
      "KVT5151pd.c:1: nstep=1000000 makes about 24 million tries of 200 blocks (about 115 s at 4 ns "
      "a block-iteration) and about 59 GB of console text and report"},

@@ -346,9 +346,8 @@ const Culprit kCulprits[] = {
 }  // namespace
 
 // The estimate is rough: the tries of a search depend on what its tries find (see size_of),
-// and the pace is the fast end of what this program keeps on a small machine, 4 ns a
-// block-iteration (heavier codes and low erasure rates take up to a few times longer). A run
-// warned about would take at least about that long; many a run not warned about takes longer.
+// and its pace is the fast end of this program's (see kNsPerBlockIteration). The line names
+// the pace, so that a reader can scale the time to the machine at hand.
 void warn_long_run(Run& r, const in::Source& cf) {
   const Params& par = r.par;
   const RunShape shape = shape_of(par, r.tab);

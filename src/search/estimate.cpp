@@ -117,8 +117,8 @@ RunShape shape_of(const Params& par, const Table& tab) {
 // again from it) and a try without errors ends the walk early, so the count is what such a
 // search typically makes, not a bound. A second search walks its two entries the same way,
 // then tries the pairs of its window, each pair once over the whole run (at most 100 x 100);
-// the window is counted full, an upper estimate. A plain run makes one try per search, and
-// runs it to its end, as the error limit may not let it.
+// the window is counted full, an upper estimate. A plain run makes one try per search, counted
+// to its last block although the error limit may end it sooner.
 RunSize size_of(const RunShape& s) {
   RunSize r;
   const double blocks = static_cast<double>(s.blocks);

@@ -56,7 +56,10 @@ struct RunSize {
 
 RunSize size_of(const RunShape& shape);
 
-// Nanoseconds a block-iteration takes at the pace the estimate assumes.
+// Nanoseconds a block-iteration takes at the pace the estimate assumes: the fast end of what
+// this program keeps on a small machine (a few ns with the benchmark's light code, up to a few
+// times more with heavier codes and low erasure rates), so that a run estimated beyond a day
+// takes at least about that long.
 inline constexpr double kNsPerBlockIteration = 4.0;
 inline double seconds_for(double block_iterations) {
   return block_iterations * kNsPerBlockIteration * 1e-9;
