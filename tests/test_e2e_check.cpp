@@ -58,6 +58,12 @@ const Broken kBroken[] = {
     {"negative number of variants", {{"longv", "-1"}}, {}, "longv=-1 is outside the allowed values 0..1000000"},
     {"threshold entry beyond 10^9", {}, with_kdp(17, 2147483647), "KVT5151pd.c:3: kdp entry 17 is 2147483647, outside -1000000000..1000000000"},
     {"search width beyond 10^6", {}, with_nstep(2000000), "KVT5151pd.c:1: nstep=2000000 is outside 0..1000000"},
+    // Tries that cannot decide a symbol: every results block would divide by zero or less.
+    {"blocks that decide nothing", {{"ndkdd", "50"}}, {},
+     "KVT5151d.c:@ndkdd=50: ndkdd=50 is too few blocks: iteration 8 decides at decoder place 95, so a "
+     "try decides nothing below ndkdd=96"},
+    {"an error limit that ends every try at once", {{"errlim", "-1"}}, {},
+     "KVT5151d.c:@errlim=-1: errlim=-1 stops every try before its first block"},
     {"cut in the items", {}, {}, "KVT5151d.c:@  dindp=0: label \"rcminuse=\" expected, found end of file"},
     {"cut in a number", {}, {}, "found end of file"},
     {"cut in the decp list", {}, {}, "a number expected, found end of file"},
@@ -131,6 +137,27 @@ TEST(Check, WarningsAndModesOfRanges) {
             std::string::npos)
       << r.errors;
   EXPECT_NE(r.console.find("the run can start, with 1 warning(s)"), std::string::npos) << r.console;
+
+  // A run estimated beyond 10 GB of text: a warning at the item most responsible, from --check
+  // and at the start of the run, which still runs (this one ends soon: without erasures its
+  // first try leaves no error, and the search ends at its next position).
+  fx::Control wide;
+  wide.nstep = 1000000;
+  wide.kdpsw = {{507, 1}, {508, 1}, {607, 1}, {608, 1}};
+  d.write("KVT5151d.c", fx::param_file({{"dindp", "1"}, {"nan", "0"}, {"nlan", "0"}, {"nlan2", "0"}}));
+  d.write("KVT5151pd.c", fx::control_file(wide));
+  const std::string warning =
+      "KVT5151pd.c:1: warning: nstep=1000000 makes about 8.0 million tries of 200 blocks (about 51 s "
+      "at 4 ns a block-iteration) and about 20 GB of console text and report; the run may never end "
+      "in practice\n";
+  r = e2e::run(d, "--check");
+  EXPECT_EQ(r.status, 1) << r.errors;
+  EXPECT_NE(r.errors.find(warning), std::string::npos) << r.errors;
+  EXPECT_NE(r.console.find("the run can start, with 1 warning(s)"), std::string::npos) << r.console;
+  r = e2e::run(d);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_NE(r.errors.find(warning), std::string::npos) << r.errors;
+  EXPECT_NE(d.read("graft.c").find("new!!->"), std::string::npos);
 }
 
 // -C DIR works in DIR, as make and git do.

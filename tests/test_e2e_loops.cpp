@@ -128,7 +128,7 @@ TEST(Loops, RandomVariantsRepeatTheFirstRate) {
 
 TEST(Loops, SixFilesAreCreatedEmpty) {
   e2e::TempDir d;
-  e2e::Result r = run_with(d, {{"ndkdd", "50"}});
+  e2e::Result r = run_with(d, {{"ndkdd", "100"}});
   ASSERT_EQ(r.status, 0) << r.errors;
   for (const char* f : {"xdecvt.c", "xcmpg.c", "xcmp1.c", "xcmp2.c", "xcmp3.c", "xferr.c"}) {
     EXPECT_TRUE(std::filesystem::exists(d / f)) << f;

@@ -39,6 +39,10 @@ const Refusal kRefusals[] = {
     {{{"itert", "-1"}}, "itert"},
     {{{"bnd1", "-1"}}, "bnd1"},
     {{{"dindp", "1"}, {"vbdp", "3"}}, "vbdp"},
+    // Tries that cannot decide a symbol, at any itert the run decodes with.
+    {{{"dindp", "1"}, {"totsee", "1"}, {"minmpd", "2"}, {"itert", "3"}, {"ndkdd", "45"}},
+     "ndkdd=45 is too few blocks: with itert=3 iteration 3 decides at decoder place 45"},
+    {{{"itert", "0"}, {"errlim", "2"}}, "errlim=2 can stop a try after its first block"},
 };
 
 TEST(Start, RefusedValuesWriteNothing) {

@@ -451,26 +451,87 @@ const Refusal kRefusals[] = {
     {{{"dindp", "0"}, {"vbdp", "3"}}, "", 0},
 };
 
-TEST(Params, RangeChecks) {
-  for (const Refusal& c : kRefusals) {
-    std::string name;
-    for (const auto& [k, v] : c.o) name += k + "=" + v.substr(0, 20) + " ";
-    SCOPED_TRACE(name);
-    Read r = read(c.o);
-    check_params(*r.w);
-    const Diag& diag = r.w->diag;
-    if (*c.says == 0) {
-      EXPECT_FALSE(diag.any_error());
-      for (const auto& p : diag.problems) ADD_FAILURE() << p.text;
-      continue;
-    }
-    ASSERT_EQ(diag.problems.size(), 1u);
-    const Problem& p = diag.problems[0];
-    EXPECT_TRUE(p.error);
-    EXPECT_EQ(p.file, "KVT5151d.c");
-    EXPECT_EQ(p.line, c.line);
-    EXPECT_HAS(p.text, c.says);
+// The file of case `c` read and judged by `check`: no problem, or the one expected.
+void expect_refusal(const Refusal& c, void (*check)(Run&)) {
+  std::string name;
+  for (const auto& [k, v] : c.o) name += k + "=" + v.substr(0, 20) + " ";
+  SCOPED_TRACE(name);
+  Read r = read(c.o);
+  check(*r.w);
+  const Diag& diag = r.w->diag;
+  if (*c.says == 0) {
+    EXPECT_FALSE(diag.any_error());
+    for (const auto& p : diag.problems) ADD_FAILURE() << p.text;
+    return;
   }
+  ASSERT_EQ(diag.problems.size(), 1u);
+  const Problem& p = diag.problems[0];
+  EXPECT_TRUE(p.error);
+  EXPECT_EQ(p.file, "KVT5151d.c");
+  EXPECT_EQ(p.line, c.line);
+  EXPECT_HAS(p.text, c.says);
+}
+
+TEST(Params, RangeChecks) {
+  for (const Refusal& c : kRefusals) expect_refusal(c, check_params);
+}
+
+// The decoder places 25, 35, 60, 40, 50 and on: the third iteration decides farthest back.
+std::string places_3_farthest() { return "25 35 60 40 50 " + fx::list(std::vector<int>(95, 60)); }
+// The eighth place 500, which the gap bound codelen + md2l + 2 = 21 + 4 + 2 lowers to 85 + 27.
+std::string place_8_beyond_gap() {
+  return "25 35 45 55 65 75 85 500 " + fx::list(std::vector<int>(92, 140));
+}
+
+// The results block divides by the symbols that reached the last iteration's decoder place:
+// every itert the run decodes with needs a block past that place, at the places in force. The
+// error limit in force must let a try run on past its first block.
+const Refusal kUndecided[] = {
+    {{{"ndkdd", "95"}},
+     "ndkdd=95 is too few blocks: iteration 8 decides at decoder place 95, so a try decides "
+     "nothing below ndkdd=96",
+     18},
+    {{{"ndkdd", "96"}}, "", 0},
+    {{{"decp", place_8_beyond_gap()}, {"ndkdd", "112"}},
+     "ndkdd=112 is too few blocks: iteration 8 decides at decoder place 112 (decp[7]=500, lowered "
+     "by the gap bound codelen + md2l + 2 = 27), so a try decides nothing below ndkdd=113",
+     18},
+    {{{"decp", place_8_beyond_gap()}, {"ndkdd", "113"}}, "", 0},
+    // Every itert the run decodes with counts, and only those.
+    {{{"dindp", "1"}, {"totsee", "1"}, {"minmpd", "3"}, {"itert", "5"}, {"decp", places_3_farthest()},
+      {"ndkdd", "60"}},
+     "ndkdd=60 is too few blocks: with itert=3 iteration 3 decides at decoder place 60, so a try "
+     "decides nothing below ndkdd=61",
+     18},
+    {{{"dindp", "1"}, {"vbdp", "2"}, {"itert", "5"}, {"decp", places_3_farthest()}, {"ndkdd", "60"}},
+     "with itert=3 iteration 3 decides at decoder place 60", 18},
+    {{{"dindp", "1"}, {"itert", "5"}, {"decp", places_3_farthest()}, {"ndkdd", "60"}}, "", 0},
+    {{{"dindp", "1"}, {"longv", "2"}, {"minmpd", "3"}, {"itert", "5"}, {"decp", places_3_farthest()},
+      {"ndkdd", "60"}},
+     "", 0},
+    {{{"itert", "0"}, {"ndkdd", "1"}},
+     "ndkdd=1 is too few blocks: with itert=0 a try's result is taken at decoder place 1, so a try "
+     "decides nothing below ndkdd=2",
+     18},
+    {{{"itert", "0"}, {"ndkdd", "2"}}, "", 0},
+    {{{"errlim", "-1"}},
+     "errlim=-1 stops every try before its first block (a try stops at the first block that finds "
+     "more errors than errlim, and it starts with none); the least that works is errlim=0",
+     19},
+    {{{"errlim", "0"}}, "", 0},
+    {{{"errlim", "-1"}, {"dindp", "1"}}, "", 0},  // a search runs its tries in full
+    // Without an iteration a try's "errors" are its erased check symbols.
+    {{{"itert", "0"}, {"errlim", "3"}},
+     "errlim=3 can stop a try after its first block, before any symbol reaches decoder place 1 "
+     "(with itert=0 a try's errors are its erased check symbols, up to 4 a block); the least that "
+     "works is errlim=4",
+     19},
+    {{{"itert", "0"}, {"errlim", "4"}}, "", 0},
+    {{{"itert", "0"}, {"errlim", "0"}, {"nan", "0"}, {"nlan", "0"}, {"nlan2", "0"}}, "", 0},
+};
+
+TEST(Params, TriesThatDecideNothing) {
+  for (const Refusal& c : kUndecided) expect_refusal(c, check_tries_decide);
 }
 
 }  // namespace

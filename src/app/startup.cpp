@@ -57,7 +57,10 @@ void read_and_check(Run& r, in::Source& pf, in::Source& cf) {
   if (pf.stuck) return;
   check_params(r);
   check_window(r);
+  check_tries_decide(r);
   check_wide(r.par, r.code, r.tab, r.diag);
+  // Only a run that can start is worth the estimate; its values are then all in range.
+  if (!r.diag.any_error()) warn_long_run(r, cf);
 }
 
 bool start_up_checked(Run& r) {

@@ -40,7 +40,9 @@ refused 'nan = 450:300:50' 'a step of 50 never goes from 450 to 300'
 # The simulator's: names and ranges of the items, passed on per point.
 refused 'nlanx = 3' 'point 001-nlanx3 refused' 'nlanx' '1 of 1 points refused; nothing was run'
 refused 'nan = 450 1200' 'point 002-nan1200 refused' 'nan|nlan' '1 of 2 points refused'
-refused 'ndkdd = 300 0' 'point 002-ndkdd0 refused' 'ndkdd'
+refused 'ndkdd = 600 0' 'point 002-ndkdd0 refused' 'ndkdd'
+# Too few blocks for the example's last decoder place: every try would decide nothing.
+refused 'ndkdd = 300' 'point 001-ndkdd300 refused' 'ndkdd=300 is too few blocks: iteration 12 decides at decoder place 595'
 refused 'arate = half' 'arate = half: not a number'
 # kvt5151 --check fails on a warning too: a million blocks with an error line per error.
 refused 'ndkdd = 2000000' 'point 001-ndkdd2000000 refused'
@@ -52,7 +54,7 @@ cp "$root/examples/plain-sweep/KVT5151d.c" "$work/base/"
 
 # A folder with other content is not taken over.
 mkdir -p "$work/other" && touch "$work/other/notes"
-printf 'kst = 1 2\nndkdd = 300\n' >"$work/sweep.txt"
+printf 'kst = 1 2\nndkdd = 600\n' >"$work/sweep.txt"
 if "$sweep" run "$work/base" "$work/sweep.txt" "$work/other" --prepare-only --binary "$real" \
     2>"$work/out"; then fail "took over a folder that holds no sweep"; fi
 grep -q "holds no sweep" "$work/out" || fail "message for a foreign folder"
@@ -68,11 +70,11 @@ again() {
   grep -q -- "$2" "$work/out" || { cat "$work/out"; fail "message for \"$1\""; }
 }
 again 'kst = 1 3
-ndkdd = 300' 'leaves out kst = 2'
+ndkdd = 600' 'leaves out kst = 2'
 again 'kst = 1 2' 'gains values, not parameters'
 echo "  kst=9" >>"$work/base/KVT5151pd.c"
 again 'kst = 1 2
-ndkdd = 300' 'holds a sweep of other base files'
+ndkdd = 600' 'holds a sweep of other base files'
 
 # A folder that is no sweep has no status and does not merge.
 for cmd in status merge; do

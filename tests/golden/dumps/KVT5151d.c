@@ -1,5 +1,5 @@
   code=5151
-dumps: sprt 2 and mbmod 2 on 40 blocks, itert 2
+dumps: sprt 2 and mbmod 2 on 100 blocks, itert 2
   kst=1
   kst1=7
   arate=0.5
@@ -15,7 +15,7 @@ dumps: sprt 2 and mbmod 2 on 40 blocks, itert 2
   nabc=1
   nopt=1
   vardist=1
-  ndkdd=40
+  ndkdd=100
   errlim=100000000
   ndlt=100
   sprt=2
