@@ -6,6 +6,7 @@
 #include "fixture_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +15,12 @@ struct Broken {
   std::map<std::string, std::string> params;
   fx::Control control;
   const char* says;     // expected "FILE:LINE: ..." text; "@TEXT" in it is the line holding TEXT
+  // Further edits: the first `find` in file `in` (nullptr: KVT5151d.c) replaced by `put`; a
+  // threshold.c when `wide`.
+  const char* find = nullptr;
+  const char* put = nullptr;
+  const char* in = nullptr;
+  const char* wide = nullptr;
 };
 
 fx::Control with_inmst(int v) {
@@ -44,6 +51,28 @@ const Broken kBroken[] = {
     {"blanks around =", {{"=nan", "  nan = 450"}}, {}, "KVT5151d.c:@nan = 450: label \"nan=\" expected, found \"nan = 450\""},
     {"unreadable number", {{"ndkdd", "abc"}}, {}, "KVT5151d.c:@ndkdd=abc: a number after \"ndkdd=\" expected, found \"abc\""},
     {"number beyond 32 bits", {{"kst", "99999999999"}}, {}, "KVT5151d.c:3: number 99999999999 does not fit in 32 bits"},
+    // A number is whole or refused, and the message names the item whose value it is.
+    {"a unit after a number", {{"ndkdd", "50k"}}, {}, "KVT5151d.c:18: ndkdd: \"50k\" is not a whole number"},
+    {"a fraction for a whole number", {{"kst", "1.5"}}, {}, "KVT5151d.c:3: kst: \"1.5\" is not a whole number"},
+    {"an exponent for a whole number", {{"errlim", "1e5"}}, {}, "KVT5151d.c:19: errlim: \"1e5\" is not a whole number"},
+    {"a letter after a fraction", {{"arate", "0.5x"}}, {}, "KVT5151d.c:5: arate: \"0.5x\" is not a number"},
+    {"hex in the code description", {}, {}, "KVT5151d.c:@limmart=: limmart: \"0x10\" is not a whole number",
+     "limmart=0\n", "limmart=0x10 junk\n"},
+    {"a letter in the decoder places", {}, {}, "KVT5151d.c:@45q: decp[2]: \"45q\" is not a whole number",
+     "\n25 35 45 ", "\n25 35 45q "},
+    {"a letter in a tap delay", {}, {}, "KVT5151d.c:@6z: delay d2(0,0): \"6z\" is not a whole number",
+     "\n2 0 6 0 ", "\n2 0 6z 0 "},
+    {"a letter in the threshold table", {}, {}, "KVT5151pd.c:3: kdp entry 2: \"0z\" is not a whole number",
+     "inmst=502\n0 0 ", "inmst=502\n0 0z ", "KVT5151pd.c"},
+    // After the last item only blanks and line ends; a file cut in its last number is refused.
+    {"text after the last item", {}, {}, "KVT5151d.c:@GARBAGE: \"GARBAGE\" after the last item, limmart: only blanks and line ends may follow it",
+     "limmart=0\n", "limmart=0\nGARBAGE\n"},
+    {"cut in the last number", {}, {}, "KVT5151d.c:@limmart=2: the file ends inside the value of limmart, \"2\" (cut?): it must end with a line end",
+     "limmart=0\n", "limmart=2"},
+    {"text after the control file's last item", {}, {}, "KVT5151pd.c:166: \"GARBAGE\" after the last item, controln",
+     "controln=0\n", "controln=0\nGARBAGE\n", "KVT5151pd.c"},
+    {"control file cut in its last number", {}, {}, "KVT5151pd.c:165: the file ends inside the value of controln, \"1\" (cut?)",
+     "controln=0\n", "controln=1", "KVT5151pd.c"},
     {"rate above 1000", {{"nan", "1200"}}, {}, "KVT5151d.c:@nan=1200: nan=1200 is outside the allowed values 0..1000"},
     {"negative rate", {{"nan", "-5"}}, {}, "KVT5151d.c:@nan=-5: nan=-5 is outside the allowed values 0..1000"},
     {"end of the sweep above 1000", {{"nlan", "1001"}}, {}, "KVT5151d.c:@nlan=1001: nlan=1001 is outside"},
@@ -59,7 +88,7 @@ const Broken kBroken[] = {
     {"threshold entry beyond 10^9", {}, with_kdp(17, 2147483647), "KVT5151pd.c:3: kdp entry 17 is 2147483647, outside -1000000000..1000000000"},
     {"search width beyond 10^6", {}, with_nstep(2000000), "KVT5151pd.c:1: nstep=2000000 is outside 0..1000000"},
     {"cut in the items", {}, {}, "KVT5151d.c:@  dindp=0: label \"rcminuse=\" expected, found end of file"},
-    {"cut in a number", {}, {}, "found end of file"},
+    {"cut in a number", {}, {}, "KVT5151d.c:19: the file ends inside the value of errlim, \"1\" (cut?)"},
     {"cut in the decp list", {}, {}, "a number expected, found end of file"},
     {"cut in the code", {}, {}, "found end of file"},
     {"control file cut", {}, {}, "KVT5151pd.c:"},
@@ -94,9 +123,17 @@ TEST(Check, BrokenInputsAreRefusedWithFileAndLine) {
     std::string control = fx::control_file(b.control);
     if (const size_t cut = cut_point(b.name, params); cut > 0) params.resize(cut);
     if (std::string(b.name) == "control file cut") control.resize(control.size() / 2);
+    const bool in_control = b.in != nullptr && std::string(b.in) == "KVT5151pd.c";
+    if (b.find != nullptr) {
+      std::string& text = in_control ? control : params;
+      const size_t at = text.find(b.find);
+      ASSERT_NE(at, std::string::npos) << b.name;
+      text.replace(at, std::strlen(b.find), b.put);
+    }
     d.write("KVT5151d.c", params);
     d.write("KVT5151pd.c", control);
-    const std::string says = expected(b.says, params);
+    if (b.wide != nullptr) d.write("threshold.c", b.wide);
+    const std::string says = expected(b.says, in_control ? control : params);
     e2e::Result r = e2e::run(d, "--check");
     EXPECT_EQ(r.status, 1) << b.name << "\n" << r.errors;
     EXPECT_NE(r.errors.find(says), std::string::npos) << b.name << ": " << says << "\n" << r.errors;
