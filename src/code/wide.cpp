@@ -178,8 +178,8 @@ void parse(in::Source& s, const Params& par, const Code& code, Wide& wide, Table
     }
   }
 
-  // What the reading stopped after: thresholds the file holds beyond it would never be read,
-  // and a file that ends in the middle of the last one was cut.
+  // Only white space may follow where the reading stopped: thresholds the file holds beyond
+  // the count or the marker would never be read, and the run would go without them unsaid.
   char last[160];
   if (thresholdcount <= 0)
     std::snprintf(last, sizeof last, "thresholdcount=%d, which reads no wide threshold", thresholdcount);
