@@ -346,6 +346,49 @@ TEST(CodeDesc, RefusedValues) {
   }
 }
 
+// The values without a label are named in messages after the entry they fill, in the order
+// the file gives them (jarr and massJw with i running fastest).
+TEST(CodeDesc, ValuesAreNamedInMessages) {
+  const int after_jarr = jarr_line(39);
+  const struct {
+    int line, word;  // the value: word `word` of line `line`
+    const char* name;
+  } cases[] = {
+      {poly_line(0, 0), 0, "tap count n(0,0)"},
+      {poly_line(1, 2), 3, "delay d3(1,2)"},
+      {poly_line(39, 38), 16, "delay d16(39,38)"},
+      {poly_line(39, 39) + 1, 0, "kpr40"},
+      {jarr_line(2), 5, "jarr[5][2]"},
+      {after_jarr + 1, 0, "nmk82"},
+      {after_jarr + 2, 0, "lim88"},
+      {after_jarr + 3, 0, "nmk9"},
+      {massJw_line(1), 2, "massJw[2][1]"},
+      {massJw_line(3) + 1, 0, "limmart"},
+  };
+  const std::string text = fx::param_file();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The line's start, then its word: a letter goes right after the value.
+    size_t at = 0;
+    for (int l = 1; l < c.line; ++l) at = text.find('\n', at) + 1;
+    for (int w = 0; w < c.word; ++w) at = text.find(' ', at) + 1;
+    const size_t end = text.find_first_of(" \n", at);
+    const std::string broken = text.substr(0, end) + "q" + text.substr(end);
+    Read r;
+    r.w->diag.echo_warnings = false;
+    in::Source s = fx::source_of("KVT5151d.c", broken, &r.w->diag);
+    test::Capture cap(r.w->out);
+    read_params(s, r.w->par, r.w->lines, r.w->out);
+    read_code(s, r.w->par, r.w->code, r.w->out);
+    std::string value = broken.substr(at, end + 1 - at);
+    if (const size_t eq = value.find('='); eq != std::string::npos) value.erase(0, eq + 1);
+    const std::vector<Problem> e = errors(r.w->diag);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].line, c.line);
+    EXPECT_EQ(e[0].text, std::string(c.name) + ": \"" + value + "\" is not a whole number");
+  }
+}
+
 TEST(CodeDesc, OverlongCountStillGivesALength) {
   fx::Code c = single_taps();
   c.set(1, 1, 40, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 33});

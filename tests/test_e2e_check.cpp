@@ -6,6 +6,7 @@
 #include "fixture_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +15,12 @@ struct Broken {
   std::map<std::string, std::string> params;
   fx::Control control;
   const char* says;     // expected "FILE:LINE: ..." text; "@TEXT" in it is the line holding TEXT
+  // Further edits: the first `find` in file `in` (nullptr: KVT5151d.c) replaced by `put`; a
+  // threshold.c when `wide`.
+  const char* find = nullptr;
+  const char* put = nullptr;
+  const char* in = nullptr;
+  const char* wide = nullptr;
 };
 
 fx::Control with_inmst(int v) {
@@ -44,6 +51,41 @@ const Broken kBroken[] = {
     {"blanks around =", {{"=nan", "  nan = 450"}}, {}, "KVT5151d.c:@nan = 450: label \"nan=\" expected, found \"nan = 450\""},
     {"unreadable number", {{"ndkdd", "abc"}}, {}, "KVT5151d.c:@ndkdd=abc: a number after \"ndkdd=\" expected, found \"abc\""},
     {"number beyond 32 bits", {{"kst", "99999999999"}}, {}, "KVT5151d.c:3: number 99999999999 does not fit in 32 bits"},
+    // A number is whole or refused, and the message names the item whose value it is.
+    {"a unit after a number", {{"ndkdd", "50k"}}, {}, "KVT5151d.c:18: ndkdd: \"50k\" is not a whole number"},
+    {"a fraction for a whole number", {{"kst", "1.5"}}, {}, "KVT5151d.c:3: kst: \"1.5\" is not a whole number"},
+    {"an exponent for a whole number", {{"errlim", "1e5"}}, {}, "KVT5151d.c:19: errlim: \"1e5\" is not a whole number"},
+    {"a letter after a fraction", {{"arate", "0.5x"}}, {}, "KVT5151d.c:5: arate: \"0.5x\" is not a number"},
+    {"hex in the code description", {}, {}, "KVT5151d.c:@limmart=: limmart: \"0x10\" is not a whole number",
+     "limmart=0\n", "limmart=0x10 junk\n"},
+    {"a letter in the decoder places", {}, {}, "KVT5151d.c:@45q: decp[2]: \"45q\" is not a whole number",
+     "\n25 35 45 ", "\n25 35 45q "},
+    {"a letter in a tap delay", {}, {}, "KVT5151d.c:@6z: delay d2(0,0): \"6z\" is not a whole number",
+     "\n2 0 6 0 ", "\n2 0 6z 0 "},
+    {"a letter in the threshold table", {}, {}, "KVT5151pd.c:3: kdp entry 2: \"0z\" is not a whole number",
+     "inmst=502\n0 0 ", "inmst=502\n0 0z ", "KVT5151pd.c"},
+    // After the last item only blanks and line ends; a file cut in its last number is refused.
+    {"text after the last item", {}, {}, "KVT5151d.c:@GARBAGE: \"GARBAGE\" after the last item, limmart: only blanks and line ends may follow it",
+     "limmart=0\n", "limmart=0\nGARBAGE\n"},
+    {"cut in the last number", {}, {}, "KVT5151d.c:@limmart=2: the file ends inside the value of limmart, \"2\" (cut?): it must end with a line end",
+     "limmart=0\n", "limmart=2"},
+    {"text after the control file's last item", {}, {}, "KVT5151pd.c:166: \"GARBAGE\" after the last item, controln",
+     "controln=0\n", "controln=0\nGARBAGE\n", "KVT5151pd.c"},
+    {"control file cut in its last number", {}, {}, "KVT5151pd.c:165: the file ends inside the value of controln, \"1\" (cut?)",
+     "controln=0\n", "controln=1", "KVT5151pd.c"},
+    // threshold.c is read by the same rules; its symbols must lie inside the window.
+    {"a wide threshold count in hex", {}, {}, "threshold.c:3: thresholdcount: \"0x10\" is not a whole number", nullptr,
+     nullptr, nullptr, "systemcode=1\nusethisthr=1\nthresholdcount=0x10\nnthr=1000000\nninf=1\nnk=0 n=30\nT=3\n"},
+    {"a wide threshold symbol before the newest block", {}, {}, "threshold.c:6: wide threshold 1, symbol 1: position n=-1 is outside 0..68300",
+     nullptr, nullptr, nullptr, "systemcode=1\nusethisthr=1\nthresholdcount=1\nnthr=1000000\nninf=1\nnk=0 n=-1\nT=3\n"},
+    {"a wide threshold symbol far before the newest block", {}, {}, "threshold.c:6: wide threshold 1, symbol 1: position n=-2147483648 is outside",
+     nullptr, nullptr, nullptr, "systemcode=1\nusethisthr=1\nthresholdcount=1\nnthr=1000000\nninf=1\nnk=0 n=-2147483648\nT=3\n"},
+    {"a wide threshold symbol beyond the window", {}, {}, "threshold.c:6: wide threshold 1, symbol 1: position n=68301 is outside 0..68300",
+     nullptr, nullptr, nullptr, "systemcode=1\nusethisthr=1\nthresholdcount=1\nnthr=1000000\nninf=1\nnk=0 n=68301\nT=3\n"},
+    {"text after the wide threshold that ends the list", {}, {}, "threshold.c:8: \"nthr=2\" after wide threshold 1, which ends the list (nthr=1000000)",
+     nullptr, nullptr, nullptr, "systemcode=1\nusethisthr=1\nthresholdcount=2\nnthr=1000000\nninf=1\nnk=0 n=30\nT=3\nnthr=2\n"},
+    {"threshold.c cut in its last number", {}, {}, "threshold.c:7: the file ends inside the value of T (wide threshold 1), \"3\" (cut?)",
+     nullptr, nullptr, nullptr, "systemcode=1\nusethisthr=1\nthresholdcount=1\nnthr=1000000\nninf=1\nnk=0 n=30\nT=3"},
     {"rate above 1000", {{"nan", "1200"}}, {}, "KVT5151d.c:@nan=1200: nan=1200 is outside the allowed values 0..1000"},
     {"negative rate", {{"nan", "-5"}}, {}, "KVT5151d.c:@nan=-5: nan=-5 is outside the allowed values 0..1000"},
     {"end of the sweep above 1000", {{"nlan", "1001"}}, {}, "KVT5151d.c:@nlan=1001: nlan=1001 is outside"},
@@ -65,7 +107,7 @@ const Broken kBroken[] = {
     {"an error limit that ends every try at once", {{"errlim", "-1"}}, {},
      "KVT5151d.c:@errlim=-1: errlim=-1 stops every try before its first block"},
     {"cut in the items", {}, {}, "KVT5151d.c:@  dindp=0: label \"rcminuse=\" expected, found end of file"},
-    {"cut in a number", {}, {}, "found end of file"},
+    {"cut in a number", {}, {}, "KVT5151d.c:19: the file ends inside the value of errlim, \"1\" (cut?)"},
     {"cut in the decp list", {}, {}, "a number expected, found end of file"},
     {"cut in the code", {}, {}, "found end of file"},
     {"control file cut", {}, {}, "KVT5151pd.c:"},
@@ -100,9 +142,17 @@ TEST(Check, BrokenInputsAreRefusedWithFileAndLine) {
     std::string control = fx::control_file(b.control);
     if (const size_t cut = cut_point(b.name, params); cut > 0) params.resize(cut);
     if (std::string(b.name) == "control file cut") control.resize(control.size() / 2);
+    const bool in_control = b.in != nullptr && std::string(b.in) == "KVT5151pd.c";
+    if (b.find != nullptr) {
+      std::string& text = in_control ? control : params;
+      const size_t at = text.find(b.find);
+      ASSERT_NE(at, std::string::npos) << b.name;
+      text.replace(at, std::strlen(b.find), b.put);
+    }
     d.write("KVT5151d.c", params);
     d.write("KVT5151pd.c", control);
-    const std::string says = expected(b.says, params);
+    if (b.wide != nullptr) d.write("threshold.c", b.wide);
+    const std::string says = expected(b.says, in_control ? control : params);
     e2e::Result r = e2e::run(d, "--check");
     EXPECT_EQ(r.status, 1) << b.name << "\n" << r.errors;
     EXPECT_NE(r.errors.find(says), std::string::npos) << b.name << ": " << says << "\n" << r.errors;

@@ -24,7 +24,7 @@ struct Regression {
 const Regression kCases[] = {
     {"params-per-iteration-itert0", "KVT5151d.c", "KVT5151d.c:1: label \"code=\" expected, found \"\\x1e\""},
     {"params-walk-above-itert", "KVT5151d.c", "KVT5151d.c:1: label \"code=\" expected, found \"0\""},
-    {"params-md2l-below-gap", "KVT5151d.c", "KVT5151d.c:61: a number expected, found end of file"},
+    {"params-md2l-below-gap", "KVT5151d.c", "KVT5151d.c:61: tap count n(0,0): a number expected, found end of file"},
     // ninf far beyond the room of a group: the check went on reading 2^31 symbols.
     {"wide-huge-ninf", "threshold.c", "threshold.c:4: wide threshold 1 has 2147483647 symbols"},
 };

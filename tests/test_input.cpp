@@ -27,7 +27,7 @@ const IntCase kIntCases[] = {
     {"itert=%d ", "\n itert=5", 0, -77, "\n itert=5"},
     {" nptc(if=1 - form tests)=%d ", "nptc(if=1-form\ntests)=3", 1, 3, ""},
     {" nptc(if=1 - form tests)=%d ", "  nptc(if=1   -   form tests)=3 x", 1, 3, "x"},
-    {" nk=%d nr=%d ", "nk=2nr=3", 2, 2, ""},
+    {" nk=%d nr=%d ", "nk=2 nr=3", 2, 2, ""},
     // Signs and white space before the number.
     {" kst=%d ", "kst=-12", 1, -12, ""},
     {" kst=%d ", "kst= +7", 1, 7, ""},
@@ -41,9 +41,14 @@ const IntCase kIntCases[] = {
     {"  kst=%ld ", "kst=abc", 0, -77, "abc"},
     {"  kst=%ld ", "kst=", 0, -77, ""},
     {"  kst=%ld ", "", 0, -77, ""},
-    // The number ends at the first character that is not a digit.
-    {" kst=%d ", "kst=12ab", 1, 12, "ab"},
-    {" kst=%d ", "kst=1.5", 1, 1, ".5"},
+    // A number is whole or refused: white space or the end of the text must follow its digits,
+    // or nothing is stored and the reading stays in front of it.
+    {" kst=%d ", "kst=12ab", 0, -77, "12ab"},
+    {" kst=%d ", "kst=1.5", 0, -77, "1.5"},
+    {" kst=%d ", "kst=1e5", 0, -77, "1e5"},
+    {" kst=%d ", "kst=0x10 junk", 0, -77, "0x10 junk"},
+    {" nk=%d nr=%d ", "nk=2nr=3", 0, -77, "2nr=3"},
+    {" kst=%d ", "kst=7\x01", 0, -77, "7\x01"},
     // Numbers beyond 32 bits are clamped (with a warning).
     {" kst=%d ", "kst=99999999999999999999", 1, INT32_MAX, ""},
     {" kst=%d ", "kst=-2147483649", 1, INT32_MIN, ""},
@@ -84,6 +89,9 @@ TEST(Input, FloatItems) {
   } cases[] = {
       {"arate=0.5", 0.5f, 1}, {"arate= 5e-1", 0.5f, 1}, {"arate=1", 1.0f, 1},
       {"arate=-.25", -0.25f, 1}, {"arate=x", -7.0f, 0},
+      // Not a number as a whole: nothing of it is taken.
+      {"arate=0.5x", -7.0f, 0}, {"arate=0,5", -7.0f, 0}, {"arate=1e", -7.0f, 0},
+      {"arate=0.5.5", -7.0f, 0},
   };
   for (const auto& c : cases) {
     in::Source s = fx::source_of("f", c.text);
@@ -173,36 +181,78 @@ TEST(Input, MismatchIsOneErrorWithItsLine) {
   EXPECT_EQ(q.text.substr(q.pos), "x\n");
 }
 
+// How a row of the table below is read.
+enum class How {
+  item,       // " kst=%d "
+  free_line,  // line79
+  unnamed,    // "%d ", a value without label or name
+  named,      // "%d " named "delay d3(1,2)", as the code description names its values
+  last,       // " limmart=%d ", the last item of its file
+};
+
 TEST(Input, ProblemsOfNumbersAndLines) {
+  using namespace std::string_literals;
   struct {
-    const char* text;
-    bool free_line;     // read with line79 instead of " kst=%d "
+    std::string text;
+    How how;
     const char* says;   // "" for no warning
     int line;
   } cases[] = {
-      {"\n kst=99999999999", false, "number 99999999999 does not fit in 32 bits", 2},
-      {"kst=-2147483649", false, "number -2147483649 does not fit in 32 bits", 1},
-      {"kst=2147483647", false, "", 0},
-      {"kst= ", false, "a number after \"kst=\" expected, found end of file", 1},
+      {"\n kst=99999999999\n", How::item, "number 99999999999 does not fit in 32 bits", 2},
+      {"kst=-2147483649\n", How::item, "number -2147483649 does not fit in 32 bits", 1},
+      {"kst=2147483647\n", How::item, "", 0},
+      {"kst=2147483647 ", How::item, "", 0},
+      {"kst= ", How::item, "a number after \"kst=\" expected, found end of file", 1},
+      // Text after the digits refuses the number, named by its item.
+      {"\n\nkst=50k\n", How::item, "kst: \"50k\" is not a whole number", 3},
+      {"kst=1.5 x\n", How::item, "kst: \"1.5\" is not a whole number", 1},
+      {"kst=12\x7f\n", How::item, "kst: \"12\\x7f\" is not a whole number", 1},
+      {"  5x\n", How::unnamed, "\"5x\" is not a whole number", 1},
+      {"\n4z 7\n", How::named, "delay d3(1,2): \"4z\" is not a whole number", 2},
+      {"\n\n", How::named, "delay d3(1,2): a number expected, found end of file", 2},
+      // A number that runs into the end of the file was cut inside it, most likely.
+      {"\nkst=2", How::item, "the file ends inside the value of kst, \"2\" (cut?): it must end with a line end", 2},
+      {" 17", How::named, "the file ends inside the value of delay d3(1,2), \"17\" (cut?)", 1},
+      {"17", How::unnamed, "the file ends inside the number \"17\" (cut?)", 1},
+      // After the last item only white space, whether or not it ends with a line end.
+      {"limmart=25\n \t\n\n", How::last, "", 0},
+      {"limmart=25 ", How::last, "", 0},
+      {"limmart=25\nGARBAGE\n", How::last,
+       "\"GARBAGE\" after the last item, limmart: only blanks and line ends may follow it", 2},
+      {"limmart=25 7\n", How::last, "\"7\" after the last item, limmart", 1},
+      {"limmart=25\n\0junk\n"s, How::last, "\"\\x00junk\" after the last item, limmart", 2},
+      {"limmart=2", How::last, "the file ends inside the value of limmart, \"2\" (cut?)", 1},
+      // Only the first problem: the rest of a file that stopped being read is not judged.
+      {"limmart=x\nGARBAGE\n", How::last, "a number after \"limmart=\" expected, found \"x\"", 1},
       // What was found is shown from where the item begins, not from the first character
       // that differs.
-      {"ksx=1", false, "label \"kst=\" expected, found \"ksx=1\"", 1},
+      {"ksx=1", How::item, "label \"kst=\" expected, found \"ksx=1\"", 1},
       // A file that ends with a line end ends on its last line.
-      {"\n\n", false, "label \"kst=\" expected, found end of file", 2},
+      {"\n\n", How::item, "label \"kst=\" expected, found end of file", 2},
       // A free line of more than 79 characters leaves its rest to the next items.
-      {"0123456789012345678901234567890123456789012345678901234567890123456789012345678xy", true,
+      {"0123456789012345678901234567890123456789012345678901234567890123456789012345678xy", How::free_line,
        "the comment line is longer than 79 characters", 1},
-      {"012345678901234567890123456789012345678901234567890123456789012345678901234567x\n", true,
+      {"012345678901234567890123456789012345678901234567890123456789012345678901234567x\n", How::free_line,
        "", 0},
-      {"012345678901234567890123456789012345678901234567890123456789012345678901234567x", true,
+      {"012345678901234567890123456789012345678901234567890123456789012345678901234567x", How::free_line,
        "", 0},
+      // The report takes the comment as a C string: a NUL in it would cut it without a word.
+      {"a comment\0 with a NUL\n"s, How::free_line, "the comment line holds a NUL byte", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Watched w("f", c.text);
     int32_t v = 0;
-    if (c.free_line) in::line79(w.s);
-    else in::scan(w.s, " kst=%d ", &v);
+    switch (c.how) {
+      case How::item: in::scan(w.s, " kst=%d ", &v); break;
+      case How::free_line: in::line79(w.s); break;
+      case How::unnamed: in::scan(w.s, "%d ", &v); break;
+      case How::named: in::scan_item(w.s, "%d ", {"delay d%d(%d,%d)", 3, 1, 2}, &v); break;
+      case How::last:
+        in::scan(w.s, " limmart=%d ", &v);
+        in::expect_end(w.s, "the last item, limmart");
+        break;
+    }
     if (*c.says == 0) {
       EXPECT_TRUE(w.diag.problems.empty());
       continue;

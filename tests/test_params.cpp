@@ -306,6 +306,36 @@ TEST(Params, NumberMissingStopsTheReading) {
   EXPECT_HAS(r.w->diag.problems[0].text, "a number after \"itert=\" expected, found \"eight\"");
 }
 
+// A number with other text than white space after it is refused as a whole, and the message
+// names the item by the word its label begins with, or by its place in the decp list.
+TEST(Params, NumberNotWholeIsRefusedWithItsItem) {
+  std::string places = fx::list(fx::default_decp());
+  const std::string last_place = places.substr(0, places.rfind(' ')) + " 1015;";
+  places.replace(places.find(" 35 "), 4, " 35x ");
+  const struct {
+    Overrides o;
+    int line;
+    const char* says;
+  } cases[] = {
+      {{{"kst", "1.5"}}, 3, "kst: \"1.5\" is not a whole number"},
+      {{{"arate", "0.5x"}}, 5, "arate: \"0.5x\" is not a number"},
+      {{{"ndkdd", "50k"}}, 18, "ndkdd: \"50k\" is not a whole number"},
+      {{{"wcp", "0x1"}}, 39, "wcp: \"0x1\" is not a whole number"},
+      {{{"nptc", "1e2"}}, 41, "nptc: \"1e2\" is not a whole number"},
+      {{{"nk", "4a"}}, 42, "nk: \"4a\" is not a whole number"},
+      {{{"nr", "4,"}}, 42, "nr: \"4,\" is not a whole number"},
+      {{{"nlan2", "300."}}, 46, "nlan: \"300.\" is not a whole number"},
+      {{{"decp", places}}, 52, "decp[1]: \"35x\" is not a whole number"},
+      {{{"decp", last_place}}, 52, "decp[99]: \"1015;\" is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    const Read r = read(c.o);
+    ASSERT_EQ(r.w->diag.problems.size(), 1u) << c.says;
+    EXPECT_EQ(r.w->diag.problems[0].line, c.line) << c.says;
+    EXPECT_EQ(r.w->diag.problems[0].text, c.says);
+  }
+}
+
 // ---- The parameter table
 
 // One line of --help params per row, in the table's order: item, allowed values, meaning.

@@ -78,6 +78,47 @@ TEST(SearchControl, ReadingAndEcho) {
   EXPECT_TRUE(r.errors().empty());
 }
 
+// A value with a letter after it is refused, named after its entry: the table's values carry
+// no label, so the entry number is what finds the place.
+TEST(SearchControl, ValuesAreNamedInMessages) {
+  const struct {
+    int line, word;  // the value: word `word` of line `line` of the generated file
+    const char* name;
+  } cases[] = {
+      {1, 0, "nstep"},
+      {2, 0, "inmst"},
+      {3, 0, "kdp entry 1"},
+      {4, 49, "kdp entry 150"},
+      {83, 0, "kdp entry 8001"},
+      {84, 0, "kdpsw entry 1"},
+      {164, 0, "kdpsw entry 8001"},
+      {165, 0, "controln"},
+  };
+  const std::string text = fx::control_file();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    size_t at = 0;
+    for (int l = 1; l < c.line; ++l) at = text.find('\n', at) + 1;
+    for (int w = 0; w < c.word; ++w) at = text.find(' ', at) + 1;
+    const size_t end = text.find_first_of(" \n", at);
+    const std::string broken = text.substr(0, end) + "q" + text.substr(end);
+    auto w = test::make();
+    w->diag.echo_warnings = false;
+    in::Source p = fx::source_of("KVT5151d.c", fx::param_file(), &w->diag);
+    read_params(p, w->par, w->lines, w->out);
+    read_code(p, w->par, w->code, w->out);
+    in::Source k = fx::source_of("KVT5151pd.c", broken, &w->diag);
+    test::Capture cap(w->out);
+    read_search_control(k, w->par, w->code, w->tab, w->out);
+    std::string value = broken.substr(at, end + 1 - at);
+    if (const size_t eq = value.find('='); eq != std::string::npos) value.erase(0, eq + 1);
+    ASSERT_EQ(w->diag.problems.size(), 1u);
+    EXPECT_EQ(w->diag.problems[0].file, "KVT5151pd.c");
+    EXPECT_EQ(w->diag.problems[0].line, c.line);
+    EXPECT_EQ(w->diag.problems[0].text, std::string(c.name) + ": \"" + value + "\" is not a whole number");
+  }
+}
+
 TEST(SearchControl, IterationOfEachEntry) {
   Read r = read({});
   const std::pair<int, int> cases[] = {{1, 1},     {7, 7},     {99, 99},     {100, 100}, {101, 1},

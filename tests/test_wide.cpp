@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -99,13 +100,25 @@ TEST(Wide, SyndromeElements) {
 TEST(Wide, EndMarkerEndsTheListEarly) {
   auto w = clean();
   InFolder f;
-  f.file(header(1, 5) + group(1, {{0, 30}}, "4") + group(1000000, {{0, 31}}, "6") +
-         group(3, {{0, 32}}, "9"));
+  const std::string marked = header(1, 5) + group(1, {{0, 30}}, "4") + group(1000000, {{0, 31}}, "6");
+  f.file(marked);
+  check(*w);
+  EXPECT_TRUE(w->diag.problems.empty());
   read_quietly(*w);
   EXPECT_EQ(w->wide.thresholdcount, 2);
   EXPECT_EQ(w->wide.thr.size(), 2u);
   EXPECT_EQ(w->tab.kdp[4002], 6);
-  EXPECT_EQ(w->tab.kdp[4003], 0) << "nothing after the marker is read";
+  EXPECT_EQ(w->tab.kdp[4003], 0);
+
+  // A threshold after the marker would never be read: the file is refused, not cut short.
+  auto v = clean();
+  f.file(marked + group(3, {{0, 32}}, "9"));
+  check(*v);
+  ASSERT_EQ(v->diag.problems.size(), 1u);
+  EXPECT_EQ(v->diag.problems[0].line, 12);
+  EXPECT_EQ(v->diag.problems[0].text,
+            "\"nthr=3\" after wide threshold 2, which ends the list (nthr=1000000): only blanks and "
+            "line ends may follow it");
 }
 
 TEST(Wide, UsethisthrChoosesTheDirection) {
@@ -192,7 +205,7 @@ TEST(Wide, ParameterPrintAndStatisticReport) {
 TEST(Wide, NegativeCountPrintsOnlyTheFrames) {
   auto w = clean();
   InFolder f;
-  f.file(header(1, -2) + group(1, {{0, 6}}));
+  f.file(header(1, -2));
   test::Capture cap(w->out);
   read(*w);
   auto& c = cap.finish();
@@ -204,6 +217,22 @@ TEST(Wide, NegativeCountPrintsOnlyTheFrames) {
   EXPECT_EQ(cap2.finish().rep,
             "\n*****************wide thresholds statistic****************\n"
             "****************************************************\n\n");
+}
+
+// Only a missing file means no wide thresholds: one that is there but cannot be read is
+// refused, or the run would quietly go without the thresholds it was given.
+TEST(Wide, UnreadableFileIsRefused) {
+  auto w = clean();
+  InFolder f;
+  fs::create_directory(f.dir / "threshold.c");
+  testing::internal::CaptureStderr();
+  check(*w);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ASSERT_EQ(w->diag.problems.size(), 1u);
+  EXPECT_TRUE(w->diag.problems[0].error);
+  EXPECT_EQ(w->diag.problems[0].file, "threshold.c");
+  EXPECT_NE(w->diag.problems[0].text.find("cannot be read: Is a directory"), std::string::npos)
+      << w->diag.problems[0].text;
 }
 
 TEST(Wide, MissingFileMeansNoWideThresholds) {
@@ -247,8 +276,10 @@ std::string many_symbols(int n) {
 
 std::string many_groups(int n, bool marker_at_limit) {
   std::string s = header(1, n);
-  for (int t = 1; t <= n; ++t)
+  for (int t = 1; t <= n; ++t) {
     s += group(marker_at_limit && t == 4000 ? 1000000 : t, {}, "0");
+    if (marker_at_limit && t == 4000) break;  // the marker ends the file
+  }
   return s;
 }
 
@@ -283,6 +314,34 @@ TEST(Wide, CheckRefusesLimitsExceeded) {
       {"512 syndrome elements", many_elements, 4, "wide threshold 1 has more than 500 syndrome elements"},
       {"T too large for the table", [](Code&) { return header(1, 1) + group(1, {}, "3e10"); }, 6,
        "wide threshold 1: T="},
+      // A symbol's position counts blocks behind the newest one: the window holds 0..68300.
+      {"position -1", [](Code&) { return header(1, 1) + group(1, {{0, 3}, {1, -1}}); }, 7,
+       "wide threshold 1, symbol 2: position n=-1 is outside 0..68300"},
+      {"position -2^31", [](Code&) { return header(1, 1) + group(1, {{2, INT32_MIN}}); }, 6,
+       "wide threshold 1, symbol 1: position n=-2147483648 is outside 0..68300"},
+      {"position 68301", [](Code&) { return header(1, 1) + group(1, {{0, 68301}}); }, 6,
+       "wide threshold 1, symbol 1: position n=68301 is outside 0..68300"},
+      {"position 68300", [](Code&) { return header(1, 1) + group(1, {{0, 68300}}); }, 0, ""},
+      // Numbers are whole or refused, named by their item and threshold.
+      {"a count in hex", [](Code&) { return "systemcode=1\nusethisthr=1\nthresholdcount=0x10\n" + group(1000000, {{0, 3}}); },
+       3, "thresholdcount: \"0x10\" is not a whole number"},
+      {"a letter in a position", [](Code&) { return header(1, 2) + group(1, {}) + "nthr=2\nninf=1\nnk=0 n=3o\nT=5\n"; },
+       9, "n (wide threshold 2, symbol 1): \"3o\" is not a whole number"},
+      {"T with a stray character", [](Code&) { return header(1, 1) + group(1, {{0, 3}}, "5;"); }, 7,
+       "T (wide threshold 1): \"5;\" is not a number"},
+      // Nothing may follow the last threshold read, and the file may not end inside a number.
+      {"more thresholds than counted", [](Code&) { return header(1, 1) + group(1, {{0, 3}}) + group(2, {{0, 4}}); },
+       8, "\"nthr=2\" after wide threshold 1, the last of thresholdcount=1"},
+      {"thresholds after a count of 0", [](Code&) { return header(1, 0) + group(1, {{0, 3}}); }, 4,
+       "\"nthr=1\" after thresholdcount=0, which reads no wide threshold"},
+      {"cut in its last number",
+       [](Code&) {
+         std::string t = header(1, 1) + group(1, {{0, 3}}, "25");
+         t.resize(t.size() - 2);
+         return t;
+       },
+       7, "the file ends inside the value of T (wide threshold 1), \"2\" (cut?)"},
+      {"blanks after the last threshold", [](Code&) { return header(1, 1) + group(1, {{0, 3}}) + " \n\t\n"; }, 0, ""},
   };
   for (const Case& k : cases) {
     auto w = clean();

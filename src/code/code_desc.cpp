@@ -34,9 +34,10 @@ struct Places {
   std::array<std::array<size_t, kNr>, kNk> massJw{};
 };
 
-int read_int(in::Source& s, const char* fmt, int32_t* v, size_t* at = nullptr) {
+// One value; `name` says which, for the values without a label.
+int read_int(in::Source& s, const char* fmt, const in::Name& name, int32_t* v, size_t* at = nullptr) {
   if (at != nullptr) *at = s.pos;
-  return in::scan(s, fmt, v);
+  return in::scan_item(s, fmt, name, v);
 }
 
 // Only the 4 x 4 block is ever simulated, but every count in force there indexes the 16
@@ -85,18 +86,19 @@ void read_code(in::Source& s, const Params& par, Code& code, Out& out) {
     for (int j = 0; j < kPolyDim; ++j) {
       Poly& p = code.poltap[z(i)][z(j)];
       const bool block = i < kNk && j < kNr;
-      read_int(s, "%d ", &p.n, block ? &at.tap[z(i)][z(j)][0] : nullptr);
+      read_int(s, "%d ", {"tap count n(%d,%d)", i, j}, &p.n, block ? &at.tap[z(i)][z(j)][0] : nullptr);
       for (int t = 0; t < kTaps; ++t)
-        read_int(s, "%d ", &p.d[z(t)], block ? &at.tap[z(i)][z(j)][z(t + 1)] : nullptr);
+        read_int(s, "%d ", {"delay d%d(%d,%d)", t + 1, i, j}, &p.d[z(t)],
+                 block ? &at.tap[z(i)][z(j)][z(t + 1)] : nullptr);
     }
 
-  read_int(s, "kpr40=%d ", &code.kpr40);
+  read_int(s, "kpr40=%d ", {"kpr40"}, &code.kpr40);
   out.rep("\n  kpr40=%d ", code.kpr40);
   out.rep("\n ====================== ");
 
   for (int j = 0; j < kPolyDim; ++j)
     for (int i = 0; i < kPolyDim; ++i)
-      read_int(s, "%d ", &code.jarr[z(i)][z(j)],
+      read_int(s, "%d ", {"jarr[%d][%d]", i, j}, &code.jarr[z(i)][z(j)],
                i < kNk && j < kNr ? &at.jarr[z(i)][z(j)] : nullptr);
   out.rep("\n ++++--- jarr  pol  variations  ----++");
   for (int j = 0; j < kPolyDim; ++j) {
@@ -116,27 +118,28 @@ void read_code(in::Source& s, const Params& par, Code& code, Out& out) {
              "------ i=%d ====== W=%d", i + 1, code.infweight[z(i)]);
   }
 
-  read_int(s, " %d ", &code.nmk82);
+  read_int(s, " %d ", {"nmk82"}, &code.nmk82);
   out.twin("\n nmk82=%d-added par",
            "\n ======nmk82=%d ====-1-st   added parameter", code.nmk82);
-  read_int(s, " lim88=%d ", &code.lim88);
+  read_int(s, " lim88=%d ", {"lim88"}, &code.lim88);
   out.twin("\n lim88=%d-free par",
            "\n =========lim88=%d =======- free parameter ", code.lim88);
-  read_int(s, " %d ", &code.nmk9);
+  read_int(s, " %d ", {"nmk9"}, &code.nmk9);
   out.twin("\n nmk9=%d-added par",
            "\n ======nmk9=%d ====-2-nd  added  parameter", code.nmk9);
 
   for (int j = 0; j < kNr; ++j)
     for (int i = 0; i < kNk; ++i)
-      read_int(s, "%d ", &code.massJw[z(i)][z(j)], &at.massJw[z(i)][z(j)]);
+      read_int(s, "%d ", {"massJw[%d][%d]", i, j}, &code.massJw[z(i)][z(j)], &at.massJw[z(i)][z(j)]);
   out.rep("\n ++++--- massJw  start  weights ----++");
   for (int j = 0; j < kNr; ++j) {
     out.rep("\n ");
     for (int i = 0; i < kNk; ++i) out.rep("%d ", code.massJw[z(i)][z(j)]);
   }
 
-  read_int(s, " limmart=%d ", &code.limmart);
+  read_int(s, " limmart=%d ", {"limmart"}, &code.limmart);
   out.rep("\n =========limmart=%d =======-3-d free parameter ", code.limmart);
+  in::expect_end(s, "the last item, limmart");
 
   check_block(s, par, code, at);
 

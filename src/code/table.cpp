@@ -67,7 +67,7 @@ void read_search_control(in::Source& s, const Params& par, const Code& code, Tab
   // kKdpValue could be pushed out of 32 bits.
   for (int e = 1; e <= lim::kKdpPos; ++e) {
     const size_t at = s.pos;
-    in::scan(s, " %d", &tab.kdp[z(e)]);
+    in::scan_item(s, " %d", {"kdp entry %d", e}, &tab.kdp[z(e)]);
     const int32_t v = tab.kdp[z(e)];
     if (s.diag != nullptr && (v < -kKdpValue || v > kKdpValue))
       s.diag->error(s.name.c_str(), in::line_of(s, s.text.find_first_not_of(" \t\r\n", at)),
@@ -76,7 +76,7 @@ void read_search_control(in::Source& s, const Params& par, const Code& code, Tab
                     e, v, kKdpValue, kKdpValue);
   }
   // kdp[99] keeps the value of the file: it is never searched, only shown by the reports.
-  for (int e = 1; e <= lim::kKdpPos; ++e) in::scan(s, " %d", &tab.kdpsw[z(e)]);
+  for (int e = 1; e <= lim::kKdpPos; ++e) in::scan_item(s, " %d", {"kdpsw entry %d", e}, &tab.kdpsw[z(e)]);
 
   // With every information branch in group 0, the group-1 entries stay out of the walks.
   // The -5 entries are set before the start position is sought, the -6 ones after it.
@@ -115,6 +115,7 @@ void read_search_control(in::Source& s, const Params& par, const Code& code, Tab
   }
 
   in::scan(s, " controln=%d ", &tab.controln);
+  in::expect_end(s, "the last item, controln");
   out.rep(" \n  controln=%d ", tab.controln);
 }
 

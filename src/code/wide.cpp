@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "code/code_desc.h"
 #include "code/table.h"
@@ -26,24 +27,16 @@ constexpr int kTableBase = 4001;
 
 size_t ix(int32_t v) { return static_cast<size_t>(v); }
 
-// At start-up a limit exceeded is recorded and the file read on (but not past a symbol count
-// beyond the room of a group); once the run has begun the file can no longer be refused, so a
-// limit exceeded then stops the run.
-struct Refusal {
-  Diag* diag = nullptr;  // start-up check: the problem is recorded here
-  Out* out = nullptr;    // first try: the run stops, closing these outputs
-};
-
-[[gnu::format(printf, 4, 5)]] void limit(const Refusal& to, const in::Source& s, size_t at,
-                                         const char* fmt, ...) {
+// A limit exceeded: recorded like every other problem of the file, and the file read on (but
+// not past a symbol count beyond the room of a group).
+[[gnu::format(printf, 3, 4)]] void limit(const in::Source& s, size_t at, const char* fmt, ...) {
+  if (s.diag == nullptr) return;
   char msg[256];
   va_list ap;
   va_start(ap, fmt);
   std::vsnprintf(msg, sizeof msg, fmt, ap);
   va_end(ap);
-  const int line = in::line_of(s, at);
-  if (to.diag != nullptr) to.diag->error(kFile, line, "%s", msg);
-  else fatal(*to.out, "%s:%d: %s", kFile, line, msg);
+  s.diag->error(kFile, in::line_of(s, at), "%s", msg);
 }
 
 // T as the table and the prints take it: truncated toward zero, held to the 32-bit range.
@@ -109,12 +102,11 @@ bool derive(const Params& par, const Code& code, WideThreshold& w) {
   return true;
 }
 
-// Reads the header and the thresholds into `wide`. Kept (with the table), every threshold is
-// added to wide.thr and sets or takes its table entry. Checked (no table), `wide` is the
-// check's own and every threshold passes through its one record, so nothing of the run's
-// state changes.
-void parse(in::Source& s, const Params& par, const Code& code, Wide& wide, Table* tab,
-           const Refusal& to) {
+// Reads the header and the thresholds into `wide`, every problem into s.diag. Kept (with the
+// table), every threshold is added to wide.thr and sets or takes its table entry. Checked (no
+// table), `wide` is the check's own and every threshold passes through its one record, so
+// nothing of the run's state changes.
+void parse(in::Source& s, const Params& par, const Code& code, Wide& wide, Table* tab) {
   const bool keep = tab != nullptr;
   int32_t& usethisthr = wide.usethisthr;
   int32_t& thresholdcount = wide.thresholdcount;
@@ -125,51 +117,79 @@ void parse(in::Source& s, const Params& par, const Code& code, Wide& wide, Table
   in::scan(s, "thresholdcount=%d\n", &thresholdcount);
 
   int32_t nthr = 0;
-  for (int32_t t = 0; t < thresholdcount; ++t) {
+  int32_t t = 0;
+  for (; t < thresholdcount; ++t) {
     const size_t at = s.pos;
     if (t >= lim::kWide) {
-      limit(to, s, at, "more than %d wide thresholds (thresholdcount=%d, no end marker nthr=%d among the first %d)",
+      limit(s, at, "more than %d wide thresholds (thresholdcount=%d, no end marker nthr=%d among the first %d)",
             lim::kWide, thresholdcount, kEndMark, lim::kWide);
       return;
     }
     if (keep) wide.thr.emplace_back();
     WideThreshold& w = wide.thr.back();
     w = WideThreshold{};
-    in::scan(s, "nthr=%d\n", &nthr);
-    in::scan(s, "ninf=%d\n", &w.ninf);
+    in::scan_item(s, "nthr=%d\n", {"nthr (wide threshold %d)", t + 1}, &nthr);
+    in::scan_item(s, "ninf=%d\n", {"ninf (wide threshold %d)", t + 1}, &w.ninf);
+    if (s.stuck) return;  // refused where reading stopped; what follows was never read
     if (w.ninf > lim::kWideSym) {
       // The file is refused; reading on would try up to 2^31 symbols for a count like that.
-      limit(to, s, at, "wide threshold %d has %d symbols; at most %d are allowed", t + 1, w.ninf,
+      limit(s, at, "wide threshold %d has %d symbols; at most %d are allowed", t + 1, w.ninf,
             lim::kWideSym);
       return;
     }
     for (int32_t j = 0; j < w.ninf; ++j) {
       WideSym& sy = w.sym[ix(j)];
       const size_t sp = s.pos;
-      in::scan(s, "nk=%d", &sy.branch);
-      in::scan(s, " n=%d\n", &sy.pos);
+      const size_t said = s.diag != nullptr ? s.diag->problems.size() : 0;
+      in::scan_item(s, "nk=%d", {"nk (wide threshold %d, symbol %d)", t + 1, j + 1}, &sy.branch);
+      in::scan_item(s, " n=%d\n", {"n (wide threshold %d, symbol %d)", t + 1, j + 1}, &sy.pos);
+      if (s.stuck) return;
+      // A number beyond 32 bits has been refused as such: its stand-in, held to 32 bits, would
+      // only put a number into the message that the file does not hold.
+      if (s.diag != nullptr && s.diag->problems.size() != said) continue;
       if (sy.branch < 0 || sy.branch >= lim::kNk)
-        limit(to, s, sp, "wide threshold %d, symbol %d: branch nk=%d is outside 0..%d", t + 1, j + 1,
+        limit(s, sp, "wide threshold %d, symbol %d: branch nk=%d is outside 0..%d", t + 1, j + 1,
               sy.branch, lim::kNk - 1);
+      // A position counts blocks behind the newest one, as the window's rows do: one the window
+      // cannot hold names no symbol of the stream.
+      if (sy.pos < 0 || sy.pos > lim::kLastRow)
+        limit(s, sp,
+              "wide threshold %d, symbol %d: position n=%d is outside 0..%d (the window holds the "
+              "blocks up to %d behind the newest one)",
+              t + 1, j + 1, sy.pos, lim::kLastRow, lim::kLastRow);
     }
     const size_t tp = s.pos;
-    in::scan(s, "T=%f\n", &w.T);
+    in::scan_item(s, "T=%f\n", {"T (wide threshold %d)", t + 1}, &w.T);
+    if (s.stuck) return;
     if (usethisthr == 0) {
       if (keep) w.T = static_cast<float>(tab->kdp[ix(kTableBase + t)]);
     } else if (!fits_whole(w.T)) {
-      limit(to, s, tp, "wide threshold %d: T=%g does not fit a threshold-table entry", t + 1,
+      limit(s, tp, "wide threshold %d: T=%g does not fit a threshold-table entry", t + 1,
             static_cast<double>(w.T));
     } else if (keep) {
       tab->kdp[ix(kTableBase + t)] = whole(w.T);
     }
     if (!derive(par, code, w))
-      limit(to, s, at, "wide threshold %d has more than %d syndrome elements", t + 1, lim::kWideElem);
+      limit(s, at, "wide threshold %d has more than %d syndrome elements", t + 1, lim::kWideElem);
     w.thrpos = thr_position(w);
     if (nthr == kEndMark) {
       thresholdcount = t + 1;
       break;
     }
   }
+
+  // Only white space may follow where the reading stopped: thresholds the file holds beyond
+  // the count or the marker would never be read, and the run would go without them unsaid.
+  char last[160];
+  if (thresholdcount <= 0)
+    std::snprintf(last, sizeof last, "thresholdcount=%d, which reads no wide threshold", thresholdcount);
+  else if (nthr == kEndMark)
+    std::snprintf(last, sizeof last, "wide threshold %d, which ends the list (nthr=%d)", thresholdcount,
+                  kEndMark);
+  else
+    std::snprintf(last, sizeof last, "wide threshold %d, the last of thresholdcount=%d", thresholdcount,
+                  thresholdcount);
+  in::expect_end(s, last);
 }
 
 // Thresholds held: thresholdcount, which never exceeds those read (a negative count holds none).
@@ -227,10 +247,21 @@ void statistic(const WideThreshold& w, int32_t t, Stream f, bool with_position, 
 void read_wide(const Params& par, const Code& code, Wide& wide, Table& tab, Out& out) {
   if (wide.read_done) return;
   wide.read_done = true;
-  in::Source s;  // no problem list: the start-up check has already shown what does not match
-  // A missing file was noted at start-up; the run goes on without wide thresholds.
-  if (!in::load(s, kFile)) return;
-  parse(s, par, code, wide, &tab, Refusal{nullptr, &out});
+  // The start-up check has read this file with the same rules; a problem now means it changed
+  // since, and the run, whose output has begun, can only stop.
+  in::Source s;
+  bool missing = false;
+  std::string why;
+  if (!in::load(s, kFile, &why, &missing)) {
+    if (missing) return;  // noted at start-up; the run goes on without wide thresholds
+    fatal(out, "%s: cannot be read now (%s); it could at start-up", kFile, why.c_str());
+  }
+  Diag diag;
+  diag.echo_warnings = false;
+  s.diag = &diag;
+  parse(s, par, code, wide, &tab);
+  for (const Problem& p : diag.problems)
+    if (p.error) fatal(out, "%s:%d: %s", kFile, p.line, p.text.c_str());
   reset_wide_stats(wide);
   if (wide.thresholdcount != 0) print_params(wide, out);
 }
@@ -257,12 +288,19 @@ void wide_stat_report(Wide& wide, Out& out) {
 
 void check_wide(const Params& par, const Code& code, const Table& /*tab*/, Diag& diag) {
   in::Source s;
-  if (!in::load(s, kFile)) {
-    std::fprintf(stderr, "%s: not found or unreadable; the run goes on without wide thresholds\n",
-                 kFile);
+  bool missing = false;
+  std::string why;
+  if (!in::load(s, kFile, &why, &missing)) {
+    // Only a file that is not there means no wide thresholds: one that is there and cannot be
+    // read would otherwise be left out without a word.
+    if (missing)
+      std::fprintf(stderr, "%s: not found; the run goes on without wide thresholds\n", kFile);
+    else
+      diag.error(kFile, 0, "cannot be read: %s (to run without wide thresholds, remove it)",
+                 why.c_str());
     return;
   }
   s.diag = &diag;
   Wide scratch;  // header and one record on the heap; the run's own Wide stays untouched
-  parse(s, par, code, scratch, nullptr, Refusal{&diag, nullptr});
+  parse(s, par, code, scratch, nullptr);
 }

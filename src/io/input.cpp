@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -69,41 +70,133 @@ std::string label_of(const char* fmt) {
   return l;
 }
 
+// The name of the item whose value conversion `k` of `fmt` reads: the word its label begins
+// with ("ndkdd" for " ndkdd=%ld ", "wcp" for " wcp(if=0-curprint)=%d ", "nr" for the second
+// value of " nk=%d nr=%d "). Empty when the value has no label.
+std::string item_of(const char* fmt, int k) {
+  const char* p = fmt;
+  for (int seen = 0; seen < k && *p; ++p)
+    if (*p == '%') {
+      ++seen;
+      if (p[1] == 'l') ++p;
+      ++p;
+    }
+  while (*p && is_space(*p)) ++p;
+  std::string n;
+  for (; *p && *p != '%' && *p != '=' && *p != '(' && !is_space(*p); ++p) n += *p;
+  return n;
+}
+
+// The item a value belongs to, named only when a message needs it.
+struct Item {
+  const char* fmt;
+  int k;             // conversion of fmt
+  const Name* name;  // given name, or nullptr to take it from the label
+  std::string text() const { return name != nullptr ? name->text() : item_of(fmt, k); }
+};
+
+// The text of a refused number as it stands in the file: up to the next white space, at most
+// 20 characters, control characters shown as \xNN.
+std::string token_at(const Source& s, size_t pos) {
+  size_t e = pos;
+  while (e < s.text.size() && !is_space(s.text[e]) && e - pos < 20) ++e;
+  std::string r;
+  for (size_t k = pos; k < e; ++k) {
+    const auto c = static_cast<unsigned char>(s.text[k]);
+    if (c < 0x20 || c == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      r += hex;
+    } else {
+      r += static_cast<char>(c);
+    }
+  }
+  return r;
+}
+
+// Every refusal of the reader: only the first of a file is reported, and it stops the reading
+// there (see mismatch below).
+[[gnu::format(printf, 3, 4)]] void refuse(Source& s, size_t at, const char* fmt, ...) {
+  if (s.diag == nullptr || s.stuck) return;
+  s.stuck = true;
+  char msg[512];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(msg, sizeof msg, fmt, ap);
+  va_end(ap);
+  s.diag->error(s.name.c_str(), message_line(s, at), "%s", msg);
+}
+
 // A mismatch refuses the file: reading on from a place where a label or number is missing would
 // give every later item the wrong value (or none) and still look like a run. Only the first is
 // reported: every later item of the file fails after it, for no reason of its own.
-void mismatch(Source& s, const char* fmt, bool number, size_t at) {
+// `item` is the item whose number is missing, or nullptr for a label that differs.
+void mismatch(Source& s, const char* fmt, size_t at, const Item* item) {
   if (s.diag == nullptr || s.stuck) return;
-  s.stuck = true;
   const std::string lab = label_of(fmt);
   const std::string found = found_text(s, at);
-  if (!number)
-    s.diag->error(s.name.c_str(), message_line(s, at), "label \"%s\" expected, found %s",
-                  lab.c_str(), found.c_str());
-  else if (lab.empty())
-    s.diag->error(s.name.c_str(), message_line(s, at), "a number expected, found %s", found.c_str());
+  const std::string name = item != nullptr ? item->text() : std::string();
+  if (item == nullptr)
+    refuse(s, at, "label \"%s\" expected, found %s", lab.c_str(), found.c_str());
+  else if (!lab.empty())
+    refuse(s, at, "a number after \"%s\" expected, found %s", lab.c_str(), found.c_str());
+  else if (!name.empty())
+    refuse(s, at, "%s: a number expected, found %s", name.c_str(), found.c_str());
   else
-    s.diag->error(s.name.c_str(), message_line(s, at), "a number after \"%s\" expected, found %s",
-                  lab.c_str(), found.c_str());
+    refuse(s, at, "a number expected, found %s", found.c_str());
 }
 
-bool read_int(Source& s, int32_t* out) {
+// What a number at the current place turned out to be.
+enum class Got {
+  number,  // read and stored
+  none,    // no number there: a mismatch
+  partial  // digits followed by other text than white space: refused, nothing stored
+};
+
+// Whether the number in [begin, end) stands whole: followed by white space or the end of the
+// file. Anything else refuses it (`whole`: an integer item, so "1.5" is not a whole number).
+bool stands_whole(Source& s, size_t begin, size_t end, bool whole, const Item& item) {
+  if (end >= s.text.size() || is_space(s.text[end])) return true;
+  if (s.diag != nullptr && !s.stuck) {
+    const std::string name = item.text();
+    refuse(s, begin, "%s%s\"%s\" is not %s", name.c_str(), name.empty() ? "" : ": ",
+           token_at(s, begin).c_str(), whole ? "a whole number" : "a number");
+  }
+  return false;
+}
+
+// A number that runs into the end of the file: the file was most likely cut inside it, and
+// "limmart=2" cut from "limmart=25" would pass for a value. Files end with a line end.
+void not_cut(Source& s, size_t begin, size_t end, const Item& item) {
+  if (end < s.text.size() || s.diag == nullptr || s.stuck) return;
+  const std::string name = item.text();
+  const std::string value = s.text.substr(begin, end - begin);
+  if (name.empty())
+    refuse(s, begin, "the file ends inside the number \"%s\" (cut?): it must end with a line end",
+           value.c_str());
+  else
+    refuse(s, begin, "the file ends inside the value of %s, \"%s\" (cut?): it must end with a line end",
+           name.c_str(), value.c_str());
+}
+
+Got read_int(Source& s, int32_t* out, const Item& item) {
   skip_space(s);
   size_t p = s.pos;
-  if (p >= s.text.size()) return false;
+  if (p >= s.text.size()) return Got::none;
   const char* const t = s.text.c_str();
   bool neg = false;
   if (t[p] == '+' || t[p] == '-') {
     neg = t[p] == '-';
     ++p;
   }
-  if (!is_digit(t[p])) return false;
+  if (!is_digit(t[p])) return Got::none;
   long long v = 0;
   bool big = false;
   for (; is_digit(t[p]); ++p) {
     if (v < 100000000000LL) v = v * 10 + (t[p] - '0');
     else big = true;
   }
+  if (!stands_whole(s, s.pos, p, true, item)) return Got::partial;
   if (neg) v = -v;
   if (big || v > INT32_MAX || v < INT32_MIN) {
     if (s.diag != nullptr)
@@ -111,38 +204,46 @@ bool read_int(Source& s, int32_t* out) {
                  s.text.substr(s.pos, p - s.pos).c_str());
     v = v < 0 ? INT32_MIN : INT32_MAX;
   }
+  not_cut(s, s.pos, p, item);
   s.pos = p;
   if (out != nullptr) *out = static_cast<int32_t>(v);
-  return true;
+  return Got::number;
 }
 
-bool read_float(Source& s, float* out) {
+Got read_float(Source& s, float* out, const Item& item) {
   skip_space(s);
   const char* b = s.text.c_str() + s.pos;
   char* e = nullptr;
   errno = 0;
   float v = std::strtof(b, &e);
-  if (e == b) return false;
-  s.pos += static_cast<size_t>(e - b);
+  if (e == b) return Got::none;
+  const size_t end = s.pos + static_cast<size_t>(e - b);
+  if (!stands_whole(s, s.pos, end, false, item)) return Got::partial;
+  not_cut(s, s.pos, end, item);
+  s.pos = end;
   if (out != nullptr) *out = v;
-  return true;
+  return Got::number;
 }
 
 }  // namespace
 
-bool load(Source& s, const char* name, std::string* why) {
+bool load(Source& s, const char* name, std::string* why, bool* missing) {
   s.name = name;
   s.text.clear();
   s.pos = 0;
   s.line_at = 0;
   s.line_no = 1;
+  if (missing != nullptr) *missing = false;
   auto fail = [&](const std::string& reason) {
     if (why != nullptr) *why = reason;
     return false;
   };
   // Opening a FIFO for reading waits for a writer: not blocking lets it be refused instead.
   const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return fail(std::strerror(errno));
+  if (fd < 0) {
+    if (missing != nullptr) *missing = errno == ENOENT;
+    return fail(std::strerror(errno));
+  }
   struct stat st {};
   std::string reason;
   if (fstat(fd, &st) != 0) reason = std::strerror(errno);
@@ -181,13 +282,14 @@ bool load(Source& s, const char* name, std::string* why) {
     s.text.clear();
     return fail(reason);
   }
-  // Input stops at the first NUL, as text input of the original files would.
-  size_t z = s.text.find('\0');
-  if (z != std::string::npos) s.text.resize(z);
+  // A NUL byte stays in the text: it is no blank, digit or label character, so the reading
+  // stops at it with a message, and after the last item it is text that must not be there.
   return true;
 }
 
-int scan(Source& s, const char* fmt, void* a, void* b) {
+namespace {
+
+int scan_as(Source& s, const char* fmt, void* a, void* b, const Name* name) {
   void* dst[2] = {a, b};
   int stored = 0;
   size_t item_at = std::string::npos;  // where the item's text begins, for messages
@@ -202,14 +304,12 @@ int scan(Source& s, const char* fmt, void* a, void* b) {
       if (*p == 'l') ++p;
       skip_space(s);
       const size_t at = s.pos;
-      bool ok;
-      if (*p == 'd') ok = read_int(s, static_cast<int32_t*>(dst[stored]));
-      else ok = read_float(s, static_cast<float*>(dst[stored]));
+      const Item item{fmt, stored, name};
+      const Got got = *p == 'd' ? read_int(s, static_cast<int32_t*>(dst[stored]), item)
+                                : read_float(s, static_cast<float*>(dst[stored]), item);
       ++p;
-      if (!ok) {
-        mismatch(s, fmt, true, at);
-        return stored;
-      }
+      if (got == Got::none) mismatch(s, fmt, at, &item);
+      if (got != Got::number) return stored;
       ++stored;
       continue;
     }
@@ -219,11 +319,39 @@ int scan(Source& s, const char* fmt, void* a, void* b) {
       ++p;
       continue;
     }
-    mismatch(s, fmt, false, item_at);
+    mismatch(s, fmt, item_at, nullptr);
     return stored;
   }
   return stored;
 }
+
+}  // namespace
+
+int scan(Source& s, const char* fmt, void* a, void* b) { return scan_as(s, fmt, a, b, nullptr); }
+
+int scan_item(Source& s, const char* fmt, const Name& name, void* v) {
+  return scan_as(s, fmt, v, nullptr, &name);
+}
+
+void expect_end(Source& s, const char* last) {
+  if (s.stuck) return;
+  skip_space(s);
+  if (s.pos < s.text.size()) {
+    const std::string found = found_text(s, s.pos);
+    refuse(s, s.pos, "%s after %s: only blanks and line ends may follow it", found.c_str(), last);
+  }
+}
+
+// The format was checked when the Name was made (Name::Format): at most three %d.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+std::string Name::text() const {
+  if (format == nullptr) return {};
+  char buf[128];
+  std::snprintf(buf, sizeof buf, format, a, b, c);
+  return buf;
+}
+#pragma GCC diagnostic pop
 
 std::string line79(Source& s) {
   const size_t start = s.pos;
@@ -233,6 +361,8 @@ std::string line79(Source& s) {
     r += c;
     if (c == '\n') break;
   }
+  if (const size_t z = r.find('\0'); z != std::string::npos)
+    refuse(s, start + z, "the comment line holds a NUL byte: the input files must be plain text");
   if (s.diag != nullptr && r.size() == 79 && r.back() != '\n' && s.pos < s.text.size() &&
       s.text[s.pos] != '\n')
     s.diag->warn(s.name.c_str(), line_of(s, start),

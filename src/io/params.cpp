@@ -130,7 +130,7 @@ void parity_length(Reading& r) {
 void decp_list(Reading& r) {
   for (size_t k = 0; k < size_t(lim::kDecp); ++k) {
     r.lines.decp[k] = in::line_of(r.s, r.s.pos);
-    in::scan(r.s, "%d ", &r.par.decp[k]);
+    in::scan_item(r.s, "%d ", {"decp[%d]", static_cast<int32_t>(k)}, &r.par.decp[k]);
     if (k >= 5 && k % 5 == 0) r.out.both("\n  ");
     r.out.both("%d ", r.par.decp[k]);
   }
