@@ -230,9 +230,22 @@ TEST(Check, OtherArguments) {
   r = e2e::run(d, "--help");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.console.find("--check"), std::string::npos);
-  r = e2e::run(d, "--frobnicate");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.errors.find("unknown argument"), std::string::npos);
+  // The usage error names the argument that is not taken, not one before it.
+  const struct {
+    const char* args;
+    const char* says;
+  } unknown[] = {
+      {"--frobnicate", "unknown argument \"--frobnicate\""},
+      {"--help x", "unknown argument \"x\""},
+      {"--help params x", "unknown argument \"x\""},
+      {"--version x", "unknown argument \"x\""},
+  };
+  for (const auto& c : unknown) {
+    r = e2e::run(d, c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << c.args << "\n" << r.errors;
+    EXPECT_EQ(r.console, "") << c.args;
+  }
   EXPECT_FALSE(std::filesystem::exists(d / "KVT5151t.c"));
 }
 

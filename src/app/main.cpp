@@ -112,9 +112,12 @@ int main(int argc, char** argv) {
       print_param_help(stdout);
       return 0;
     }
-    return usage_error("unknown argument \"" + std::string(args[1]) + "\"");
+    // The first argument that --help does not take: after "params", the one that follows it.
+    const size_t extra = is(args[1], "params") ? 2 : 1;
+    return usage_error("unknown argument \"" + std::string(args[extra]) + "\"");
   }
-  if (args.size() == 1 && is(args[0], "--version")) {
+  if (args.size() >= 1 && is(args[0], "--version")) {
+    if (args.size() > 1) return usage_error("unknown argument \"" + std::string(args[1]) + "\"");
     std::printf("kvt5151 " KVT_VERSION "\n");
     return 0;
   }
