@@ -8,6 +8,8 @@
 //
 // The format attributes let -Wformat check every call.
 #pragma once
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -42,6 +44,11 @@ inline constexpr auto kOutFiles = std::to_array<OutFile>({
     // One machine-readable row per results block.
     {"results.csv", 10, static_cast<int>(Stream::results), false},
 });
+
+// Why a file found at an output's name cannot take a report ("a FIFO": it would hold the run;
+// "a character device", "a socket", "a block device"), or nullptr when it can: a regular file,
+// or the null device (a report nobody wants). A folder is refused by open() itself.
+const char* output_kind(const struct stat& st);
 
 // Held locked by a run while it writes in its folder, so that a second run there is refused
 // instead of writing into the same files. Not an output: it stays after the run.

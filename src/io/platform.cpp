@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
@@ -285,11 +286,38 @@ bool standard_streams_open() {
   return out_open;
 }
 
+const char* file_kind(unsigned mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISREG(mode)) return "a regular file";
+  return "a file of an unknown kind";
+}
+
 FolderLock lock_folder(const char* name) {
   FolderLock l;
-  const int fd = open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  // Never through a link: "PID host" would be written over the file it points to, or create one
+  // wherever it points. Not blocking: a FIFO or a terminal in its place is refused, not waited on.
+  const int fd = open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) {
     l.err = errno;
+    struct stat st {};
+    if (l.err == ELOOP && lstat(name, &st) == 0 && S_ISLNK(st.st_mode)) {
+      char to[4096];
+      const ssize_t n = readlink(name, to, sizeof to - 1);
+      l.refused = "a symbolic link";
+      if (n > 0) l.refused += " (to \"" + std::string(to, static_cast<size_t>(n)) + "\")";
+      l.refused += ", which the run does not follow";
+    }
+    return l;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+    l.refused = std::string("not a regular file (") + file_kind(st.st_mode) + ")";
+    close(fd);
     return l;
   }
   struct flock want = {};

@@ -55,12 +55,19 @@ void* block_piece(std::size_t bytes);
 // Gives back p and returns true when it is a piece of the shared block; false when it is not.
 bool release_block_piece(void* p);
 
+// What a file that is not a regular one is, for messages: "a FIFO", "a socket", "a character
+// device", "a block device", "a folder", "a symbolic link".
+const char* file_kind(unsigned mode);
+
 // The lock that keeps a second run out of a folder while one works in it: an advisory lock on
 // the file `name`, which the kernel releases when the process ends however it ends.
 struct FolderLock {
   int fd = -1;         // held while >= 0; the process keeps it open until it exits
   int err = 0;         // errno when the lock file could not be opened or locked
   std::string holder;  // the other run, when one holds the lock: "process 123 on host"
+  // Why the name cannot be the lock, when something else stands there: a symbolic link, which is
+  // never followed (the lock's text would overwrite whatever it points to), or not a regular file.
+  std::string refused;
 };
 FolderLock lock_folder(const char* name);
 
