@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <sstream>
+#include <string>
 
 #include "e2e.h"
 #include "fixture_text.h"
@@ -197,6 +199,64 @@ TEST(Faults, LockFileThatIsNoPlainFile) {
       EXPECT_FALSE(std::filesystem::exists(d / "victim"));
     } else if (std::filesystem::exists(d / "victim")) {
       EXPECT_EQ(d.read("victim"), "kept\n") << c.what;
+    }
+  }
+}
+
+// The run's texts with clock and calendar values masked, and the seconds a pass took (the 11th
+// column of results.csv) left out: what must be the same in any two runs of the same inputs.
+std::string texts_of_run(const e2e::TempDir& d) {
+  std::string all = e2e::mask_times(d.read("console.txt"));
+  for (const char* f : {"KVT5151t.c", "graft.c", "graftt.c", "Nkdpt.c"}) all += e2e::mask_times(d.read(f));
+  std::istringstream csv(d.read("results.csv"));
+  for (std::string line; std::getline(csv, line);) {
+    size_t at = 0;
+    for (int k = 0; k < 10 && at != std::string::npos; ++k) at = line.find(',', at + 1);
+    if (at != std::string::npos) line.erase(at, line.find(',', at + 1) - at);
+    all += line + "\n";
+  }
+  return all;
+}
+
+// Under address-space limits (ulimit -v) from too little for anything up to enough for all, a
+// run gives the bytes of a run without a limit (on one thread, when the second thread's memory
+// cannot be had), or names the memory it could not have, exits 1 and leaves the earlier reports
+// as they were; never an abort (134), a crash or a hang. With two threads a short try runs tries
+// ahead, a long one is split, and each has memory of its own.
+TEST(Faults, AddressSpaceLimits) {
+  for (const char* ndkdd : {"300", "10000"}) {
+    e2e::TempDir ref;
+    ref.write("KVT5151d.c", fx::param_file({{"ndkdd", ndkdd}}));
+    ref.write("KVT5151pd.c", fx::control_file());
+    ASSERT_EQ(e2e::run(ref, "--threads 1").status, 0);
+    const std::string want = texts_of_run(ref);
+    for (const char* threads : {"1", "2"}) {
+      for (int kib = 6000; kib <= 60000; kib += 3000) {
+        e2e::TempDir d;
+        d.write("KVT5151d.c", ref.read("KVT5151d.c"));
+        d.write("KVT5151pd.c", ref.read("KVT5151pd.c"));
+        d.write("KVT5151t.c", "earlier\n");
+        const std::string cmd = "cd '" + d.path.string() + "' && ulimit -v " + std::to_string(kib) +
+                                " && timeout 60 '" KVT_BINARY "' --threads " + threads +
+                                " </dev/null >console.txt 2>stderr.txt";
+        const int rc = std::system(cmd.c_str());
+        const std::string at = std::string("ndkdd=") + ndkdd + " --threads " + threads + " ulimit -v " +
+                               std::to_string(kib);
+        ASSERT_TRUE(WIFEXITED(rc)) << at;
+        const std::string err = d.read("stderr.txt");
+        if (WEXITSTATUS(rc) == 0) {
+          EXPECT_EQ(texts_of_run(d), want) << at;
+          continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(rc), 1) << at << "\n" << err;
+        EXPECT_NE(err.find("kvt5151: not enough memory for "), std::string::npos) << at << "\n" << err;
+        EXPECT_NE(err.find(" bytes; the address space is limited to " + std::to_string(kib) + " KiB"),
+                  std::string::npos)
+            << at << "\n" << err;
+        EXPECT_NE(err.find("run refused, no output file was written"), std::string::npos) << at << "\n" << err;
+        EXPECT_EQ(d.read("KVT5151t.c"), "earlier\n") << at;
+        EXPECT_FALSE(std::filesystem::exists(d / "graft.c")) << at;
+      }
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -266,7 +267,15 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const char* 
   ncf.text = apply(cf.text, edits, true);
 
   // The new files must pass everything a run checks.
-  auto fresh = std::make_unique<Run>();
+  std::unique_ptr<Run> fresh;
+  try {
+    fresh = std::make_unique<Run>();
+  } catch (const std::bad_alloc& e) {
+    char text[400];
+    plat::no_memory_text(text, sizeof text, e, "the check of the new files");
+    std::fprintf(stderr, "kvt5151: %s; nothing written\n", text);
+    return 1;
+  }
   fresh->diag.echo_warnings = false;
   read_and_check(*fresh, npf, ncf);
   fresh->out.discard();

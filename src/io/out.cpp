@@ -335,6 +335,7 @@ void Out::release() {
     mem[k] = {};
   }
   // The tails of the held text carry over: the files continue it.
+  released = true;
   f[kConsole] = stdout;
   for (size_t r = 0; r < kOutFiles.size(); ++r)
     if (kOutFiles[r].stream >= 0) f[static_cast<size_t>(kOutFiles[r].stream)] = files[r];

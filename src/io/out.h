@@ -113,6 +113,7 @@ struct Out {
   ~Out();  // closes what is still open (capture or held text) without the run's messages
 
   // Bookkeeping of the helpers above.
+  bool released = false;  // release() has opened the files: the held text is out
   bool failed = false;
   std::array<int, kStreams> errs{};  // by Stream: errno of its first failed write, or 0
   int lock_fd = -1;  // the folder's lock, held until the process ends

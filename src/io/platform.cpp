@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <poll.h>
 #include <signal.h>
@@ -233,6 +234,9 @@ bool release_block_piece(void* p) {
 }
 
 void* zero_pages(std::size_t bytes) {
+  // Rounded up to whole blocks, and a block more to align, a size near the top would wrap to a
+  // small one. No machine has a quarter of the address space to give.
+  if (bytes > SIZE_MAX / 4) return nullptr;
 #ifdef KVT_HEAP_ONLY
   return std::calloc(1, bytes);
 #else
@@ -261,6 +265,21 @@ void* populated_memory(std::size_t bytes) {
 
 void release_populated(void* p, std::size_t bytes) {
   if (!release_block_piece(p)) release_zero_pages(p, bytes);
+}
+
+void no_memory_text(char* buf, std::size_t size, const std::bad_alloc& e, const char* what_for) {
+  const auto* nm = dynamic_cast<const NoMemory*>(&e);
+  if (nm != nullptr && nm->what_for != nullptr) what_for = nm->what_for;
+  char bytes[48] = "";
+  if (nm != nullptr && nm->bytes > 0) std::snprintf(bytes, sizeof bytes, "%zu bytes", nm->bytes);
+  char limit[96] = "";
+  struct rlimit as {};
+  if (getrlimit(RLIMIT_AS, &as) == 0 && as.rlim_cur != RLIM_INFINITY)
+    std::snprintf(limit, sizeof limit, "%sthe address space is limited to %llu KiB (ulimit -v)",
+                  bytes[0] != '\0' ? "; " : "", static_cast<unsigned long long>(as.rlim_cur / 1024));
+  const bool paren = bytes[0] != '\0' || limit[0] != '\0';
+  std::snprintf(buf, size, "not enough memory for %s%s%s%s%s", what_for, paren ? " (" : "", bytes, limit,
+                paren ? ")" : "");
 }
 
 int default_threads() {
