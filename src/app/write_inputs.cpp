@@ -223,7 +223,8 @@ bool stage(const fs::path& at, const std::string& text, std::vector<Staged>& sta
   const fs::path temp = at.parent_path() / name;
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
   int fd = open(temp.c_str(), kFlags, 0666);
-  if (fd < 0 && errno == EEXIST && unlink(temp.c_str()) == 0)  // left by a killed run of this pid
+  // One there already was left by an earlier --write of this process number, killed midway.
+  if (fd < 0 && errno == EEXIST && unlink(temp.c_str()) == 0)
     fd = open(temp.c_str(), kFlags, 0666);
   int err = fd < 0 ? errno : 0;
   if (fd >= 0) {
