@@ -139,6 +139,9 @@ const Stop kStops[] = {
      "kvt5151: stopped by signal 13;", true},
     {"file-size limit", "ulimit -f 100\n\"$KVT\" </dev/null >/dev/null 2>stderr.txt\n", 1,
      "kvt5151: writing \"KVT5151t.c\" failed: File too large", false},
+    // Too little address space for the run's windows: named, and nothing written.
+    {"address-space limit", "ulimit -v 8000\n\"$KVT\" --threads 2 </dev/null >/dev/null 2>stderr.txt\n", 1,
+     "kvt5151: not enough memory for the run's", false},
 };
 
 TEST(Survive, StoppedRunsKeepTheirFinishedPasses) {
