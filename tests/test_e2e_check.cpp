@@ -307,9 +307,22 @@ TEST(Check, OtherArguments) {
   r = e2e::run(d, "--help");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.console.find("--check"), std::string::npos);
-  r = e2e::run(d, "--frobnicate");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.errors.find("unknown argument"), std::string::npos);
+  // The usage error names the argument that is not taken, not one before it.
+  const struct {
+    const char* args;
+    const char* says;
+  } unknown[] = {
+      {"--frobnicate", "unknown argument \"--frobnicate\""},
+      {"--help x", "unknown argument \"x\""},
+      {"--help params x", "unknown argument \"x\""},
+      {"--version x", "unknown argument \"x\""},
+  };
+  for (const auto& c : unknown) {
+    r = e2e::run(d, c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << c.args << "\n" << r.errors;
+    EXPECT_EQ(r.console, "") << c.args;
+  }
   EXPECT_FALSE(std::filesystem::exists(d / "KVT5151t.c"));
 }
 
@@ -324,6 +337,9 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
   const std::string params = fx::param_file(), control = fx::control_file();
   d.write("KVT5151d.c", params);
   d.write("KVT5151pd.c", control);
+  // A threshold.c of other inputs, written there before: the run there would read it.
+  std::filesystem::create_directory(d / "pt");
+  d.write("pt/threshold.c", "thresholdcount=1\n");
   e2e::Result r = e2e::run(d, "--set nan=450 --set ndlan=25 --set inmst=600 --set nan=350 --write pt");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_EQ(r.console, "");
@@ -339,7 +355,7 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
   EXPECT_EQ(e2e::run(d, "-C pt --check").status, 0);
 
   const struct {
-    const char* args;
+    std::string args;
     const char* says;
   } refused[] = {
       {"--set nan=1200 --write bad", "KVT5151d.c:43: nan=1200 is outside the allowed values 0..1000"},
@@ -348,13 +364,41 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
       {"--set nan=4x --write bad", "\"4x\" is not a whole number"},
       {"--set nan --write bad", "expected NAME=VALUE"},
       {"--set nan=300", "--set needs --write OUTDIR"},
+      // Names are taken as written, never as the start of another (wvar2).
+      {"--set wvar=0 --write bad", "no item wvar (close: wvar2;"},
+      {"--set ndlan2x=5 --write bad", "no item ndlan2x (close: "},
+      // The inputs' own folder keeps its files, however it is named.
+      {"--set kst=5 --write .", "--write .: that is the folder the input files are read from"},
+      {"--set kst=5 --write ../" + d.path.filename().string(), "that is the folder the input files are read from"},
   };
   for (const auto& c : refused) {
     r = e2e::run(d, c.args);
     EXPECT_NE(r.status, 0) << c.args;
     EXPECT_NE(r.errors.find(c.says), std::string::npos) << c.args << "\n" << r.errors;
     EXPECT_FALSE(std::filesystem::exists(d / "bad")) << c.args;
+    EXPECT_EQ(d.read("KVT5151d.c"), params) << c.args;
+    EXPECT_EQ(d.read("KVT5151pd.c"), control) << c.args;
   }
+
+  // With a threshold.c, the written folder gets it byte for byte; a file linked in its place is
+  // replaced, not written through (here: the base's own parameter file).
+  const std::string wide = "systemcode=1\nusethisthr=0\nthresholdcount=0\n\n";
+  d.write("threshold.c", wide);
+  std::filesystem::create_symlink("../KVT5151d.c", d / "pt" / "KVT5151d.c.link");
+  std::filesystem::rename(d / "pt" / "KVT5151d.c.link", d / "pt" / "KVT5151d.c");
+  r = e2e::run(d, "--set kst=5 --write pt");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(d.read("pt/threshold.c"), wide);
+  EXPECT_FALSE(std::filesystem::is_symlink(d / "pt" / "KVT5151d.c"));
+  EXPECT_NE(d.read("pt/KVT5151d.c").find("  kst=5\n"), std::string::npos);
+  EXPECT_EQ(d.read("KVT5151d.c"), params);
+  r = e2e::run(d, "--set kst=5 --write .");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(d.read("KVT5151d.c"), params);
+  EXPECT_EQ(d.read("threshold.c"), wide);
+  // Nothing of the writing is left beside the files.
+  for (const auto& f : std::filesystem::directory_iterator(d / "pt"))
+    EXPECT_NE(f.path().filename().string()[0], '.') << f.path();
 }
 
 }  // namespace

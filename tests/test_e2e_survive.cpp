@@ -139,10 +139,24 @@ const Stop kStops[] = {
      "kvt5151: stopped by signal 13;", true},
     {"file-size limit", "ulimit -f 100\n\"$KVT\" </dev/null >/dev/null 2>stderr.txt\n", 1,
      "kvt5151: writing \"KVT5151t.c\" failed: File too large", false},
+    // Too little address space for the run's windows: named, and nothing written.
+    {"address-space limit", "ulimit -v 8000\n\"$KVT\" --threads 2 </dev/null >/dev/null 2>stderr.txt\n", 1,
+     "kvt5151: not enough memory for the run's", false},
 };
+
+// A sanitizer build's simulator reserves terabytes of address space for its shadow memory: it
+// cannot start under an address-space limit (ulimit -v) at all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedMemory = true;
+#elif defined(__has_feature)
+constexpr bool kSanitizedMemory = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitizedMemory = false;
+#endif
 
 TEST(Survive, StoppedRunsKeepTheirFinishedPasses) {
   for (const Stop& c : kStops) {
+    if (kSanitizedMemory && std::string(c.name) == "address-space limit") continue;
     e2e::TempDir d;
     long_run(d);
     d.write("stop.sh", c.script);

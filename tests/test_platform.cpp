@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/platform.h"
+#include "io/zero_pages.h"
 
 namespace {
 
@@ -40,6 +41,22 @@ TEST(PopulatedMemory, OtherMemoryIsNoPiece) {
   std::vector<unsigned char> heap(100000);
   EXPECT_FALSE(plat::release_block_piece(heap.data()));
   EXPECT_FALSE(plat::release_block_piece(nullptr));
+}
+
+// A size near the top of size_t is no memory to be had, not a small mapping whose size wrapped
+// in the rounding to whole pages.
+TEST(ZeroPagesMemory, SizesThatWouldWrapAreRefused) {
+  for (std::size_t n : {SIZE_MAX, SIZE_MAX - 4096, SIZE_MAX / 2 + 1}) EXPECT_EQ(plat::zero_pages(n), nullptr) << n;
+  ZeroArray<std::uint64_t> a;
+  for (std::size_t n : {SIZE_MAX / 8 + 1, SIZE_MAX / 16 * 2 + 1, std::size_t(1) << 62}) {
+    try {
+      a.room(n);
+      ADD_FAILURE() << n << " elements of 8 bytes were given";
+    } catch (const plat::NoMemory& e) {
+      EXPECT_GT(e.bytes, std::size_t(1) << 40) << n;
+    }
+  }
+  EXPECT_NE(a.room(1000), nullptr);  // and it still gives what can be had
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "app/startup.h"
@@ -315,34 +316,70 @@ TryEnd one_try(Run& r) {
   return end;
 }
 
-int run_main(Run& r) {
-  in::Source pf, cf;
-  if (!load_inputs(pf, cf)) return 1;
-  // Start-up text is held until the inputs are known to be sound, so a refused run leaves the
-  // previous run's reports as they were.
-  read_and_check(r, pf, cf);
-  if (r.diag.any_error()) {
+namespace {
+
+// Memory that could not be had ends the run as a refused start does while nothing is written
+// yet, and once the reports are open as a report that cannot be written does: they keep every
+// line written so far, each whole, and the run stops.
+int out_of_memory(Run& r, const std::bad_alloc& e, const char* what_for) {
+  char text[400];
+  plat::no_memory_text(text, sizeof text, e, what_for);
+  if (!r.out.released) {
     r.out.discard();
-    r.diag.print(false);
-    std::fprintf(stderr, "kvt5151: run refused; no output file was written\n");
+    plat::terminal_end();
+    std::fprintf(stderr, "kvt5151: %s; run refused, no output file was written\n", text);
     return 1;
   }
-  r.ts.fast.threads = r.threads;
-  r.keys_quiet = !plat::input_is_terminal();
-  r.ts.fast.keys_quiet = r.keys_quiet;
-  if (r.loop == Loop::fast) fast::prepare_split(r.ts.fast, r.par);
-  prepare_ahead(r);
-  plat::terminal_begin();
-  r.out.release();
-  results_csv_header(r.out);
-  r.out.status.begin();
-  run_passes(r);
   r.out.status.end();
-  run_end(r);
-  check_output(r);
-  const bool ok = r.out.close_all();
+  r.out.close_all();  // names every file whose write failed
   plat::terminal_end();
-  // A signal while the last lines went out (standard output's reader gone at the very end).
-  plat::check_interrupt(r.out);
-  return ok ? 0 : 1;
+  std::fprintf(stderr, "kvt5151: %s; the run stops, its reports hold the lines written so far\n", text);
+  return 1;
+}
+
+}  // namespace
+
+int run_main(Run& r) {
+  // What the memory asked for is for, where the place that asks does not say.
+  const char* what_for = "reading the input files";
+  try {
+    in::Source pf, cf;
+    if (!load_inputs(pf, cf)) return 1;
+    // Start-up text is held until the inputs are known to be sound, so a refused run leaves the
+    // previous run's reports as they were.
+    read_and_check(r, pf, cf);
+    if (r.diag.any_error()) {
+      r.out.discard();
+      r.diag.print(false);
+      std::fprintf(stderr, "kvt5151: run refused; no output file was written\n");
+      return 1;
+    }
+    what_for = "the run's tables";
+    r.ts.fast.threads = r.threads;
+    r.keys_quiet = !plat::input_is_terminal();
+    r.ts.fast.keys_quiet = r.keys_quiet;
+    // The run's own memory first, while a refusal leaves the reports as they were; the second
+    // thread's is a help, not a need: without it the run keeps to one thread and writes the
+    // same bytes.
+    if (r.loop == Loop::fast) {
+      fast::prepare_kept(r.ts.fast, r.par.ndkdd);
+      if (!fast::prepare_split(r.ts.fast, r.par)) r.threads = r.ts.fast.threads = 1;
+    }
+    prepare_ahead(r);
+    plat::terminal_begin();
+    r.out.release();
+    results_csv_header(r.out);
+    r.out.status.begin();
+    run_passes(r);
+    r.out.status.end();
+    run_end(r);
+    check_output(r);
+    const bool ok = r.out.close_all();
+    plat::terminal_end();
+    // A signal while the last lines went out (standard output's reader gone at the very end).
+    plat::check_interrupt(r.out);
+    return ok ? 0 : 1;
+  } catch (const std::bad_alloc& e) {
+    return out_of_memory(r, e, what_for);
+  }
 }

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +33,8 @@ constexpr const char* kUsage =
     "  --set NAME=VALUE ... --write OUTDIR\n"
     "                 write the input files to OUTDIR with the named items changed (nlan and\n"
     "                 ndlan at both of their places; nstep and inmst in KVT5151pd.c); the result\n"
-    "                 must pass the run's checks, or nothing is written\n"
+    "                 must pass the run's checks, or nothing is written. OUTDIR, another folder\n"
+    "                 than the inputs', then holds exactly their input files, threshold.c too\n"
     "  --threads N    use at most N threads (default: the cores available, at most 2); every\n"
     "                 output is the same byte for byte whatever N\n"
     "  --help         this text\n"
@@ -48,6 +50,15 @@ bool is(const char* arg, const char* name) { return std::strcmp(arg, name) == 0;
 int usage_error(const std::string& what) {
   std::fprintf(stderr, "kvt5151: %s\n%s", what.c_str(), kUsage);
   return 2;
+}
+
+// Before anything is written: the memory named, nothing changed. `run`: in the words of a
+// refused run.
+int refused_for_memory(const std::bad_alloc& e, const char* what_for, bool run) {
+  char text[400];
+  plat::no_memory_text(text, sizeof text, e, what_for);
+  std::fprintf(stderr, "kvt5151: %s; %s\n", text, run ? "run refused, no output file was written" : "nothing written");
+  return 1;
 }
 
 }  // namespace
@@ -74,18 +85,22 @@ namespace {
 constexpr std::size_t kLarge = 16384;
 }  // namespace
 
+// As the library's: memory, or a std::bad_alloc (with the size, for the message that ends the
+// run); never nullptr. The nothrow forms are the library's, which call these.
 void* operator new(std::size_t n) {
   if (n >= kLarge)
     if (void* p = plat::block_piece(n)) return p;
   if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-  throw std::bad_alloc();
+  throw plat::NoMemory(nullptr, n);
 }
 void* operator new(std::size_t n, std::align_val_t al) {
   const auto a = static_cast<std::size_t>(al);
   if (n >= kLarge && a <= 4096)  // pieces start on a page
     if (void* p = plat::block_piece(n)) return p;
-  if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
+  // aligned_alloc wants a multiple of the alignment: rounded up, unless that would wrap.
+  if (n <= SIZE_MAX - a)
+    if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a)) return p;
+  throw plat::NoMemory(nullptr, n);
 }
 void operator delete(void* p) noexcept {
   if (!plat::release_block_piece(p)) std::free(p);
@@ -112,9 +127,12 @@ int main(int argc, char** argv) {
       print_param_help(stdout);
       return 0;
     }
-    return usage_error("unknown argument \"" + std::string(args[1]) + "\"");
+    // The first argument that --help does not take: after "params", the one that follows it.
+    const size_t extra = is(args[1], "params") ? 2 : 1;
+    return usage_error("unknown argument \"" + std::string(args[extra]) + "\"");
   }
-  if (args.size() == 1 && is(args[0], "--version")) {
+  if (args.size() >= 1 && is(args[0], "--version")) {
+    if (args.size() > 1) return usage_error("unknown argument \"" + std::string(args[1]) + "\"");
     std::printf("kvt5151 " KVT_VERSION "\n");
     return 0;
   }
@@ -165,14 +183,24 @@ int main(int argc, char** argv) {
       plat::release_populated(r, sizeof(Run));
     }
   };
+  const bool runs = !check && write_to == nullptr;
   void* mem = plat::populated_memory(sizeof(Run));
-  if (mem == nullptr) {
-    std::fprintf(stderr, "kvt5151: not enough memory for the run's state\n");
-    return 1;
+  if (mem == nullptr) return refused_for_memory(plat::NoMemory("the run's state", sizeof(Run)), "", runs);
+  Run* made = nullptr;
+  try {
+    made = new (mem) Run;
+  } catch (const std::bad_alloc& e) {
+    plat::release_populated(mem, sizeof(Run));
+    return refused_for_memory(e, "the run's windows", runs);
   }
-  const std::unique_ptr<Run, Placed> run(new (mem) Run);
+  const std::unique_ptr<Run, Placed> run(made);
   run->threads = threads;
-  if (check) return check_main(*run);
-  if (write_to != nullptr) return write_inputs_main(*run, sets, write_to);
-  return run_main(*run);
+  // A run looks after its own memory (run_main): it may have reports to close.
+  if (runs) return run_main(*run);
+  try {
+    if (check) return check_main(*run);
+    return write_inputs_main(*run, sets, write_to);
+  } catch (const std::bad_alloc& e) {
+    return refused_for_memory(e, "reading the input files", false);
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <new>
 #include <type_traits>
@@ -66,6 +67,8 @@ void run_try_ahead(TryAhead& a) {
     a.end = decode_blocks(a.par, a.now, a.code, a.tab, a.ts, a.sys, a.out, Loop::fast);
   } catch (const HelperStopped&) {
     a.stopped = true;
+  } catch (const std::bad_alloc&) {
+    a.stopped = true;  // its kept erasures: the run's thread decodes the try itself
   }
 }
 
@@ -84,11 +87,17 @@ void TryAheadFree::operator()(TryAhead* a) const {
 void prepare_ahead(Run& r) {
   // Tries long enough to be split keep both threads busy on their own.
   if (!may_run_ahead(r.par, r.threads, r.loop, r.keys_quiet) || fast::may_split(r.par, r.ts.fast)) return;
+  // Without it the run goes on with one thread.
   void* mem = plat::populated_memory(sizeof(TryAhead));
-  if (mem == nullptr) return;  // the run goes on with one thread
-  // Without `()`, as the run's state (see main): every member has its initialiser, and the
-  // memory, already zero, is not zeroed once more.
-  r.ahead = TryAheadPtr(new (mem) TryAhead);
+  if (mem == nullptr) return;
+  try {
+    // Without `()`, as the run's state (see main): every member has its initialiser, and the
+    // memory, already zero, is not zeroed once more.
+    r.ahead = TryAheadPtr(new (mem) TryAhead);
+  } catch (const std::bad_alloc&) {  // its windows
+    plat::release_populated(mem, sizeof(TryAhead));
+    return;
+  }
   TryAhead& a = *r.ahead;
   a.par = r.par;
   a.out.helper = true;
@@ -154,7 +163,17 @@ void start_ahead(Run& r, bool started) {
   r.out.end_helpers = join_before_exit;
   r.out.helpers = &a;
   a.running = true;
-  a.worker = std::thread(run_try_ahead, std::ref(a));
+  try {
+    a.worker = std::thread(run_try_ahead, std::ref(a));
+  } catch (const std::exception&) {
+    // No thread, or no memory for one: the run keeps to its own thread from here on.
+    a.running = false;
+    a.usable = false;
+    --a.started;
+    r.ts.fast.threads = r.threads;
+    r.out.end_helpers = nullptr;
+    r.out.helpers = nullptr;
+  }
 }
 
 void drop_ahead(Run& r) {

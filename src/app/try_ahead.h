@@ -65,7 +65,7 @@ struct TryAhead {
   Out out;  // a helper's output (Out::helper): every line dropped
   plat::Services sys{};
   TryEnd end = TryEnd::done;
-  bool stopped = false;  // a signal unwound the try (HelperStopped)
+  bool stopped = false;  // a signal unwound the try (HelperStopped), or its memory ran short
 
   std::thread worker;
   bool running = false;  // started and not yet joined

@@ -1,5 +1,9 @@
 #include "app/write_inputs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -7,15 +11,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kWideFile = "threshold.c";
 
 // One number of a file to replace: bytes [begin, end) of the file's text.
 struct Edit {
@@ -61,6 +68,42 @@ bool parse_int(const std::string& v, int32_t& out) {
   return true;
 }
 
+// Edits needed to turn one text into another, letters compared without case, with a limit:
+// any count above `most` is most + 1.
+size_t distance(const std::string& a, const std::string& b, size_t most) {
+  const auto low = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diag = row[0], best = ++row[0];
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (low(a[i - 1]) == low(b[j - 1]) ? 0 : 1)});
+      diag = up;
+      best = std::min(best, row[j]);
+    }
+    if (best > most) return most + 1;
+  }
+  return std::min(row[b.size()], most + 1);
+}
+
+// The items an unknown name is probably meant for: one name begins with the other (wvar,
+// wvar2), or a letter or two differ (one for short names). "close: wvar2", or empty.
+std::string close_names(const std::string& name) {
+  std::vector<std::string> names{"nstep", "inmst"};
+  for (const ParamRow& row : param_table()) names.emplace_back(row.name);
+  std::string close;
+  int listed = 0;
+  for (const std::string& n : names) {
+    const size_t shorter = std::min(n.size(), name.size());
+    const bool prefix = shorter >= 3 && (n.starts_with(name) || name.starts_with(n));
+    const size_t most = shorter <= 4 ? 1 : 2;
+    if ((!prefix && distance(name, n, most) > most) || ++listed > 6) continue;
+    close += close.empty() ? "close: " + n : ", " + n;
+  }
+  return close;
+}
+
 // The edits of one NAME=VALUE; false (with a message) when it cannot be made.
 bool edits_of(const std::string& set, const in::Source& pf, const in::Source& cf,
               const ParamLines& lines, std::vector<Edit>& edits) {
@@ -91,13 +134,15 @@ bool edits_of(const std::string& set, const in::Source& pf, const in::Source& cf
     return true;
   }
 
-  // Items given twice (nlan, ndlan) are set at both places.
+  // Items given twice (nlan, ndlan) are set at both places; their second place alone by its
+  // own name (nlan2, ndlan2). Every other name is taken only as written.
   const std::span<const ParamRow> table = param_table();
+  const bool twice = name == "nlan" || name == "ndlan";
   bool found = false;
   for (size_t k = 0; k < table.size(); ++k) {
     const ParamRow& row = table[k];
-    std::string label = row.name;
-    if (label != name && label != name + "2") continue;
+    const std::string label = row.name;
+    if (label != name && !(twice && label == name + "2")) continue;
     int32_t old = 0;
     size_t b = 0, e = 0;
     if (!param_value(Params{}, row, old) ||
@@ -109,9 +154,11 @@ bool edits_of(const std::string& set, const in::Source& pf, const in::Source& cf
     edits.push_back({false, b, e, value});
     found = true;
   }
-  if (!found)
-    std::fprintf(stderr, "kvt5151: --set %s: no item %s (kvt5151 --help params lists them)\n",
-                 set.c_str(), name.c_str());
+  if (!found) {
+    const std::string close = close_names(name);
+    std::fprintf(stderr, "kvt5151: --set %s: no item %s (%s%skvt5151 --help params lists them)\n",
+                 set.c_str(), name.c_str(), close.c_str(), close.empty() ? "" : "; ");
+  }
   return found;
 }
 
@@ -129,15 +176,70 @@ std::string apply(std::string text, std::vector<Edit> edits, bool control) {
   return text;
 }
 
-bool write_file(const fs::path& p, const std::string& text) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << text;
-  f.close();
-  if (!f) {
-    std::fprintf(stderr, "kvt5151: cannot write \"%s\": %s\n", p.c_str(), std::strerror(errno));
+// A file's bytes as they are; false, with the reason, when it is not a regular file that can be
+// read whole (a FIFO would block, a device never end).
+bool read_bytes(const char* name, std::string& text, std::string& why) {
+  const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    why = std::strerror(errno);
     return false;
   }
-  return true;
+  struct stat st {};
+  if (fstat(fd, &st) != 0) why = std::strerror(errno);
+  else if (!S_ISREG(st.st_mode)) why = std::string("not a regular file (") + plat::file_kind(st.st_mode) + ")";
+  else if (st.st_size > in::kMaxInputBytes) why = "larger than 64 MiB";
+  text.clear();
+  char buf[65536];
+  while (why.empty()) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) why = std::strerror(errno);
+    if (n <= 0) break;
+    text.append(buf, static_cast<size_t>(n));
+    if (text.size() > static_cast<size_t>(in::kMaxInputBytes)) why = "larger than 64 MiB";
+  }
+  close(fd);
+  return why.empty();
+}
+
+// One file of the written folder: its text is written whole to a new file beside its place,
+// which then takes the place in one step (rename). The folder never holds a file half written,
+// and a link found at the place is replaced, not written through.
+struct Staged {
+  fs::path at;    // the file's place
+  fs::path temp;  // its new text, until it takes the place
+};
+
+void drop(const std::vector<Staged>& staged) {
+  for (const Staged& f : staged) unlink(f.temp.c_str());
+}
+
+// Writes `text` beside `at`; false, with a message, when it cannot be written whole.
+bool stage(const fs::path& at, const std::string& text, std::vector<Staged>& staged) {
+  std::string name = ".";
+  name += at.filename().string();
+  name += ".new-";
+  name += std::to_string(getpid());
+  const fs::path temp = at.parent_path() / name;
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+  int fd = open(temp.c_str(), kFlags, 0666);
+  // One there already was left by an earlier --write of this process number, killed midway.
+  if (fd < 0 && errno == EEXIST && unlink(temp.c_str()) == 0)
+    fd = open(temp.c_str(), kFlags, 0666);
+  int err = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    staged.push_back({at, temp});
+    for (size_t done = 0; done < text.size() && err == 0;) {
+      const ssize_t n = write(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) err = n < 0 ? errno : EIO;
+      else done += static_cast<size_t>(n);
+    }
+    if (close(fd) != 0 && err == 0) err = errno;
+  }
+  if (err == 0) return true;
+  std::fprintf(stderr, "kvt5151: cannot write \"%s\": %s; nothing written\n", at.c_str(), std::strerror(err));
+  return false;
 }
 
 }  // namespace
@@ -166,13 +268,44 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const char* 
   ncf.text = apply(cf.text, edits, true);
 
   // The new files must pass everything a run checks.
-  auto fresh = std::make_unique<Run>();
+  std::unique_ptr<Run> fresh;
+  try {
+    fresh = std::make_unique<Run>();
+  } catch (const std::bad_alloc& e) {
+    char text[400];
+    plat::no_memory_text(text, sizeof text, e, "the check of the new files");
+    std::fprintf(stderr, "kvt5151: %s; nothing written\n", text);
+    return 1;
+  }
   fresh->diag.echo_warnings = false;
   read_and_check(*fresh, npf, ncf);
   fresh->out.discard();
   if (fresh->diag.any_error()) {
     fresh->diag.print(false);
     std::fprintf(stderr, "kvt5151: the files with these settings would be refused; nothing written\n");
+    return 1;
+  }
+
+  // threshold.c goes with the inputs when there is one. Read now, as it is, before anything
+  // changes: one that cannot be read whole refuses the writing.
+  std::string wide_text;
+  struct stat st {};
+  const bool wide = lstat(kWideFile, &st) == 0 || errno != ENOENT;
+  if (std::string why; wide && !read_bytes(kWideFile, wide_text, why)) {
+    std::fprintf(stderr, "kvt5151: cannot read \"%s\": %s; nothing written\n", kWideFile, why.c_str());
+    return 1;
+  }
+
+  // The folder the inputs are read from keeps them: --write makes another folder's files, and
+  // two files cannot be replaced in one step, so a failure there would leave the only copy of
+  // the inputs half changed.
+  struct stat here {}, there {};
+  if (stat(outdir, &there) == 0 && stat(".", &here) == 0 && here.st_dev == there.st_dev &&
+      here.st_ino == there.st_ino) {
+    std::fprintf(stderr,
+                 "kvt5151: --write %s: that is the folder the input files are read from, and --write "
+                 "leaves them as they are; name another folder (nothing written)\n",
+                 outdir);
     return 1;
   }
 
@@ -183,13 +316,36 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const char* 
     std::fprintf(stderr, "kvt5151: cannot create \"%s\": %s\n", outdir, ec.message().c_str());
     return 1;
   }
-  if (!write_file(dir / pf.name, npf.text) || !write_file(dir / cf.name, ncf.text)) return 1;
-  if (fs::exists("threshold.c")) {
-    fs::copy_file("threshold.c", dir / "threshold.c", fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-      std::fprintf(stderr, "kvt5151: cannot copy threshold.c: %s\n", ec.message().c_str());
+  // A folder where a file goes would refuse its rename after the others had taken their places.
+  for (const std::string& name : {pf.name, cf.name, std::string(kWideFile)}) {
+    const fs::path at = dir / name;
+    if (lstat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      std::fprintf(stderr, "kvt5151: cannot write \"%s\": %s; nothing written\n", at.c_str(),
+                   std::strerror(EISDIR));
       return 1;
     }
+  }
+
+  std::vector<Staged> staged;
+  if (!stage(dir / pf.name, npf.text, staged) || !stage(dir / cf.name, ncf.text, staged) ||
+      (wide && !stage(dir / kWideFile, wide_text, staged))) {
+    drop(staged);
+    return 1;
+  }
+  // The folder holds the inputs of these files alone: a threshold.c written there before, for
+  // other inputs, would be read by its run.
+  if (const fs::path old = dir / kWideFile; !wide && unlink(old.c_str()) != 0 && errno != ENOENT) {
+    std::fprintf(stderr, "kvt5151: cannot remove the older \"%s\": %s; nothing written\n", old.c_str(),
+                 std::strerror(errno));
+    drop(staged);
+    return 1;
+  }
+  for (size_t k = 0; k < staged.size(); ++k) {
+    if (rename(staged[k].temp.c_str(), staged[k].at.c_str()) == 0) continue;
+    std::fprintf(stderr, "kvt5151: cannot put \"%s\" in its place: %s; the folder is incomplete\n",
+                 staged[k].at.c_str(), std::strerror(errno));
+    drop(std::vector<Staged>(staged.begin() + static_cast<std::ptrdiff_t>(k), staged.end()));
+    return 1;
   }
   return 0;
 }

@@ -27,9 +27,14 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
 // between two threads (see Split): then the second thread has better things to do than tries
 // ahead. A try without iterations is never split.
 bool may_split(const Params& par, const Tables& t);
+// At start-up: the memory of the erasures kept for tries of `blocks` blocks, which the first try
+// would take, taken before the run writes anything (and before a second thread's); a
+// plat::NoMemory when there is none.
+void prepare_kept(Tables& t, int32_t blocks);
 // At start-up, when the run's tries may be split: starts the second thread, which makes its
-// memory present while the run's thread reads its inputs and prints its start.
-void prepare_split(Tables& t, const Params& par);
+// memory present while the run's thread reads its inputs and prints its start. False when that
+// thread or its memory cannot be had: the run should keep to one thread (t.threads = 1).
+bool prepare_split(Tables& t, const Params& par);
 // For tests: keep the draws of at most `blocks` blocks (draw the rest as they come).
 void limit_kept_draws(Tables& t, int32_t blocks);
 // Writes this loop's window into `win`, for comparison in tests.

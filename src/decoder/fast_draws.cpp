@@ -206,7 +206,7 @@ void reserve(Kept& k, int32_t blocks) {
   if (blocks <= k.room && k.bytes != nullptr) return;
   const std::size_t size = bytes_for(blocks);
   void* p = plat::populated_memory(size);
-  if (p == nullptr) throw std::bad_alloc();
+  if (p == nullptr) throw plat::NoMemory("the erasures kept for the tries", size);
   auto* bytes = static_cast<uint8_t*>(p);
   auto* calls_at = reinterpret_cast<uint64_t*>(bytes + (std::size_t(blocks) + 63) / 64 * 64);
   if (k.bytes != nullptr) {
@@ -243,6 +243,12 @@ void limit_kept_draws(Tables& t, int32_t blocks) {
   t.kept.valid = false;
 }
 
+void prepare_kept(Tables& t, int32_t blocks) {
+  Kept& k = t.kept;
+  if (!k.maker) k.maker = std::make_unique<Maker>();
+  reserve(k, std::max(std::min(std::max(blocks, 0), t.cache_limit), 1));  // as Feed asks
+}
+
 void make_kept(Kept& k, int32_t want, const std::atomic<bool>& stop) { produce(&k, k.n, want, &stop); }
 
 void adopt_made(Kept& k) { k.n = std::max(k.n, k.ready.load(std::memory_order_acquire)); }
@@ -272,6 +278,8 @@ Feed::Feed(Tables& t, int32_t kst, int32_t nan, int32_t blocks, bool external) :
         started = true;
       } catch (const std::system_error&) {
         // No thread to be had: make them here.
+      } catch (const std::bad_alloc&) {
+        // Nor the memory of one.
       }
     }
     if (!started) {

@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -852,19 +853,23 @@ void work(Split* sp) {
   }
 }
 
-// Room for the logs of tries of `blocks` blocks, and the thread, if it is not running yet.
+// Room for the logs of tries of `blocks` blocks, and the thread, if it is not running yet. False
+// when either cannot be had: the try then runs on one thread, with the same numbers.
 bool start_worker(Split& sp, int32_t blocks) {
   const size_t tail = size_t(blocks) + 1;
-  sp.rlog.room(4 * (tail + size_t(lim::kWinRows)) + 64);
-  sp.formed.room(tail);
-  if (sp.worker.joinable()) return true;
   try {
-    sp.worker = std::thread(work, &sp);
+    sp.rlog.room(4 * (tail + size_t(lim::kWinRows)) + 64);
+    sp.formed.room(tail);
+    if (!sp.worker.joinable()) sp.worker = std::thread(work, &sp);
+    return true;
+  } catch (const std::bad_alloc&) {
   } catch (const std::system_error&) {
-    sp.present.store(true, std::memory_order_relaxed);  // nothing will be made present
-    return false;
   }
-  return true;
+  if (!sp.worker.joinable()) {
+    sp.present.store(true, std::memory_order_release);  // nothing will be made present
+    sp.present.notify_all();
+  }
+  return false;
 }
 
 // The run's side of a split try: hands the later part to its thread and stops and waits for it
@@ -1071,11 +1076,17 @@ bool may_split(const Params& par, const Tables& t) {
          (par.dindp >= 1 || t.keys_quiet) && par.ndkdd >= t.split_min && par.ndkdd <= t.cache_limit;
 }
 
-void prepare_split(Tables& t, const Params& par) {
-  if (!may_split(par, t)) return;
-  if (!t.split) t.split = std::make_unique<Split>();
+bool prepare_split(Tables& t, const Params& par) {
+  if (!may_split(par, t)) return true;
+  try {
+    if (!t.split) t.split = std::make_unique<Split>();
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   t.split->run_pages = &*t.pages;
-  start_worker(*t.split, par.ndkdd);
+  if (start_worker(*t.split, par.ndkdd)) return true;
+  t.split.reset();  // its memory is the run's thread's now
+  return false;
 }
 
 void clear_window(Tables& t, Window& win, int32_t slidelen) {
@@ -1132,7 +1143,14 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   const bool asks = polls && !t.keys_quiet;             // and a key could come
   const bool extras = par.sprt == 2 || par.mbmod == 2;  // a line or a dump at every iteration
   const bool prints = par.wcp == 0;                     // error lines and progress prints
-  const bool split = itert > 0 && may_split(par, t);
+  bool split = itert > 0 && may_split(par, t);
+  if (split && !t.split) {
+    try {
+      t.split = std::make_unique<Split>();
+    } catch (const std::bad_alloc&) {
+      split = false;  // the second thread's memory cannot be had: this try runs on one
+    }
+  }
   Feed feed(t, par.kst, now.nan, blocks, split);  // also when no block runs: noise_after(0) is the seed
   const Try c{pg, stats, par, code.codelen, ts, win, sys, out, par.wcp == 0};
   const Start st0{stats.wdist, stats.mc4[Stats::slot(itert - 1)], gens.aux};
@@ -1147,7 +1165,6 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     mark_dirty(t.dirty_lo, t.dirty_hi, low, first, shifted);
   };
 
-  if (split && !t.split) t.split = std::make_unique<Split>();
   Tail tail(t);
   if (split)
     tail.start({*t.split, t.kept, par, now, code, tab, ts, sys, out, blocks, nr, slide, feed.kept(),

@@ -71,6 +71,11 @@ int lock_or_exit() {
                  lock.holder.c_str(), kLockFile);
     std::exit(1);
   }
+  if (!lock.refused.empty()) {
+    std::fprintf(stderr, "kvt5151: cannot create lock file \"%s\": %s; this run is refused and has "
+                 "changed nothing (remove it)\n", kLockFile, lock.refused.c_str());
+    std::exit(1);
+  }
   if (lock.fd >= 0) return lock.fd;
   // A file system without locks (some network mounts) must not stop every run on it.
   if (lock.err == ENOLCK || lock.err == EOPNOTSUPP || lock.err == ENOSYS) {
@@ -81,9 +86,11 @@ int lock_or_exit() {
   cannot("cannot create lock file", kLockFile, lock.err);
 }
 
-// Opens an output file without emptying it; `made` when this call created it.
+// Opens an output file without emptying it; `made` when this call created it. Not blocking: a
+// FIFO without a reader is refused (ENXIO) instead of holding the run, and the lock, in open();
+// one with a reader opens and is refused by its kind (output_kind).
 int open_output(const char* name, bool& made) {
-  constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+  constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   made = false;
   int fd = open(name, kFlags | O_CREAT | O_EXCL, 0666);
   if (fd >= 0) {
@@ -95,26 +102,58 @@ int open_output(const char* name, bool& made) {
   return open(name, kFlags | O_CREAT, 0666);
 }
 
-// Every output file opened before any is emptied: a run that cannot open one of them leaves
-// the earlier run's reports as they were and takes away the files it made.
+// Refuses, naming the file, an output that was opened but cannot take a report.
+[[noreturn]] void refuse_kind(const char* name, const char* kind) {
+  std::fprintf(stderr,
+               "kvt5151: cannot create output file \"%s\": not a regular file (%s); outputs go to "
+               "regular files or /dev/null\n",
+               name, kind);
+  std::exit(1);
+}
+
+// Every output file opened, and found to be one that can take a report, before any is emptied:
+// a run that cannot open one of them leaves the earlier run's reports as they were and takes
+// away the files it made.
 void open_all(std::array<FILE*, kOutFiles.size()>& files) {
   std::array<int, kOutFiles.size()> fd{};
   std::array<bool, kOutFiles.size()> made{};
-  for (size_t r = 0; r < kOutFiles.size(); ++r) {
-    bool m = false;
-    fd[r] = open_output(kOutFiles[r].name, m);
-    made[r] = m;
-    if (fd[r] >= 0) continue;
-    const int err = errno;
-    for (size_t k = 0; k < r; ++k) {
+  const auto take_back = [&](size_t upto) {
+    for (size_t k = 0; k < upto; ++k) {
       close(fd[k]);
       if (made[k]) unlink(kOutFiles[k].name);
     }
-    cannot("cannot create output file", kOutFiles[r].name, err);
+  };
+  for (size_t r = 0; r < kOutFiles.size(); ++r) {
+    const char* name = kOutFiles[r].name;
+    bool m = false;
+    fd[r] = open_output(name, m);
+    made[r] = m;
+    if (fd[r] < 0) {
+      const int err = errno;
+      take_back(r);
+      // A FIFO without a reader, or a socket: say what it is rather than "No such device".
+      struct stat st {};
+      if (stat(name, &st) == 0)
+        if (const char* kind = output_kind(st)) refuse_kind(name, kind);
+      cannot("cannot create output file", name, err);
+    }
+    struct stat st {};
+    if (fstat(fd[r], &st) != 0) {
+      const int err = errno;
+      take_back(r + 1);
+      cannot("cannot create output file", name, err);
+    }
+    if (const char* kind = output_kind(st)) {
+      take_back(r + 1);
+      refuse_kind(name, kind);
+    }
   }
   for (size_t r = 0; r < kOutFiles.size(); ++r) {
+    // Writes wait as usual (the flag was only for open()).
+    const int fl = fcntl(fd[r], F_GETFL);
+    if (fl != -1) fcntl(fd[r], F_SETFL, fl & ~O_NONBLOCK);
     struct stat st {};
-    // A device (/dev/null, /dev/full) or a pipe behind a name is written as it is.
+    // /dev/null is written as it is.
     if (fstat(fd[r], &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && ftruncate(fd[r], 0) != 0)
       cannot("cannot empty output file", kOutFiles[r].name, errno);
     files[r] = fdopen(fd[r], "w");
@@ -123,6 +162,18 @@ void open_all(std::array<FILE*, kOutFiles.size()>& files) {
 }
 
 }  // namespace
+
+const char* output_kind(const struct stat& st) {
+  if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return nullptr;
+  if (S_ISCHR(st.st_mode)) {
+    // The null device, wherever its node lies: a sink for a report nobody wants, which can
+    // neither block nor fail.
+    struct stat null {};
+    if (stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) && st.st_rdev == null.st_rdev)
+      return nullptr;
+  }
+  return plat::file_kind(st.st_mode);
+}
 
 // ---- Writing
 
@@ -284,6 +335,7 @@ void Out::release() {
     mem[k] = {};
   }
   // The tails of the held text carry over: the files continue it.
+  released = true;
   f[kConsole] = stdout;
   for (size_t r = 0; r < kOutFiles.size(); ++r)
     if (kOutFiles[r].stream >= 0) f[static_cast<size_t>(kOutFiles[r].stream)] = files[r];

@@ -8,6 +8,8 @@
 //
 // The format attributes let -Wformat check every call.
 #pragma once
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -42,6 +44,11 @@ inline constexpr auto kOutFiles = std::to_array<OutFile>({
     // One machine-readable row per results block.
     {"results.csv", 10, static_cast<int>(Stream::results), false},
 });
+
+// Why a file found at an output's name cannot take a report ("a FIFO": it would hold the run;
+// "a character device", "a socket", "a block device"), or nullptr when it can: a regular file,
+// or the null device (a report nobody wants). A folder is refused by open() itself.
+const char* output_kind(const struct stat& st);
 
 // Held locked by a run while it writes in its folder, so that a second run there is refused
 // instead of writing into the same files. Not an output: it stays after the run.
@@ -106,6 +113,7 @@ struct Out {
   ~Out();  // closes what is still open (capture or held text) without the run's messages
 
   // Bookkeeping of the helpers above.
+  bool released = false;  // release() has opened the files: the held text is out
   bool failed = false;
   std::array<int, kStreams> errs{};  // by Stream: errno of its first failed write, or 0
   int lock_fd = -1;  // the folder's lock, held until the process ends

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
@@ -232,6 +234,9 @@ bool release_block_piece(void* p) {
 }
 
 void* zero_pages(std::size_t bytes) {
+  // Rounded up to whole blocks, and a block more to align, a size near the top would wrap to a
+  // small one. No machine has a quarter of the address space to give.
+  if (bytes > SIZE_MAX / 4) return nullptr;
 #ifdef KVT_HEAP_ONLY
   return std::calloc(1, bytes);
 #else
@@ -262,6 +267,21 @@ void release_populated(void* p, std::size_t bytes) {
   if (!release_block_piece(p)) release_zero_pages(p, bytes);
 }
 
+void no_memory_text(char* buf, std::size_t size, const std::bad_alloc& e, const char* what_for) {
+  const auto* nm = dynamic_cast<const NoMemory*>(&e);
+  if (nm != nullptr && nm->what_for != nullptr) what_for = nm->what_for;
+  char bytes[48] = "";
+  if (nm != nullptr && nm->bytes > 0) std::snprintf(bytes, sizeof bytes, "%zu bytes", nm->bytes);
+  char limit[96] = "";
+  struct rlimit as {};
+  if (getrlimit(RLIMIT_AS, &as) == 0 && as.rlim_cur != RLIM_INFINITY)
+    std::snprintf(limit, sizeof limit, "%sthe address space is limited to %llu KiB (ulimit -v)",
+                  bytes[0] != '\0' ? "; " : "", static_cast<unsigned long long>(as.rlim_cur / 1024));
+  const bool paren = bytes[0] != '\0' || limit[0] != '\0';
+  std::snprintf(buf, size, "not enough memory for %s%s%s%s%s", what_for, paren ? " (" : "", bytes, limit,
+                paren ? ")" : "");
+}
+
 int default_threads() {
   cpu_set_t set;
   CPU_ZERO(&set);
@@ -285,11 +305,38 @@ bool standard_streams_open() {
   return out_open;
 }
 
+const char* file_kind(unsigned mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISREG(mode)) return "a regular file";
+  return "a file of an unknown kind";
+}
+
 FolderLock lock_folder(const char* name) {
   FolderLock l;
-  const int fd = open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  // Never through a link: "PID host" would be written over the file it points to, or create one
+  // wherever it points. Not blocking: a FIFO or a terminal in its place is refused, not waited on.
+  const int fd = open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) {
     l.err = errno;
+    struct stat st {};
+    if (l.err == ELOOP && lstat(name, &st) == 0 && S_ISLNK(st.st_mode)) {
+      char to[4096];
+      const ssize_t n = readlink(name, to, sizeof to - 1);
+      l.refused = "a symbolic link";
+      if (n > 0) l.refused += " (to \"" + std::string(to, static_cast<size_t>(n)) + "\")";
+      l.refused += ", which the run does not follow";
+    }
+    return l;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+    l.refused = std::string("not a regular file (") + file_kind(st.st_mode) + ")";
+    close(fd);
     return l;
   }
   struct flock want = {};

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <csignal>
+#include <new>
 #include <string>
 
 struct Out;
@@ -15,6 +16,19 @@ struct Services {
   long (*clock_ms)();        // process clock in milliseconds
   std::string (*calendar)(); // calendar time in the standard text form
 };
+
+// Memory that could not be had: what it was for, where the place that asked says so, and its
+// size. A std::bad_alloc, so that whatever waits for one sees it too.
+struct NoMemory : std::bad_alloc {
+  const char* what_for;  // "the kept erasures of the channel"; nullptr: not said
+  std::size_t bytes;
+  NoMemory(const char* w, std::size_t b) noexcept : what_for(w), bytes(b) {}
+  const char* what() const noexcept override { return "not enough memory"; }
+};
+// "not enough memory for THE THING (N bytes ...)" into `buf`, naming the address-space limit
+// (ulimit -v) when there is one: what a refused or stopped run says. `what_for` names the memory
+// when `e` does not. Writes into `buf` alone: there may be no memory for anything else.
+void no_memory_text(char* buf, std::size_t size, const std::bad_alloc& e, const char* what_for);
 
 // The real keyboard, clock and calendar.
 Services real_services();
@@ -55,12 +69,19 @@ void* block_piece(std::size_t bytes);
 // Gives back p and returns true when it is a piece of the shared block; false when it is not.
 bool release_block_piece(void* p);
 
+// What a file that is not a regular one is, for messages: "a FIFO", "a socket", "a character
+// device", "a block device", "a folder", "a symbolic link".
+const char* file_kind(unsigned mode);
+
 // The lock that keeps a second run out of a folder while one works in it: an advisory lock on
 // the file `name`, which the kernel releases when the process ends however it ends.
 struct FolderLock {
   int fd = -1;         // held while >= 0; the process keeps it open until it exits
   int err = 0;         // errno when the lock file could not be opened or locked
   std::string holder;  // the other run, when one holds the lock: "process 123 on host"
+  // Why the name cannot be the lock, when something else stands there: a symbolic link, which is
+  // never followed (the lock's text would overwrite whatever it points to), or not a regular file.
+  std::string refused;
 };
 FolderLock lock_folder(const char* name);
 

@@ -2,6 +2,7 @@
 // never written are never faulted in, so a window of 68308 rows costs only the rows a try reaches.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -15,7 +16,7 @@ class ZeroPages {
 
  public:
   ZeroPages() : p_(static_cast<T*>(plat::zero_pages(sizeof(T)))) {
-    if (p_ == nullptr) throw std::bad_alloc();
+    if (p_ == nullptr) throw plat::NoMemory(nullptr, sizeof(T));
   }
   ~ZeroPages() { plat::release_zero_pages(p_, sizeof(T)); }
   ZeroPages(const ZeroPages&) = delete;
@@ -50,8 +51,9 @@ class ZeroArray {
       plat::release_zero_pages(p_, n_ * sizeof(T));
       p_ = nullptr;
       n_ = 0;
+      if (n > SIZE_MAX / sizeof(T)) throw plat::NoMemory(nullptr, SIZE_MAX);
       p_ = static_cast<T*>(plat::zero_pages(n * sizeof(T)));
-      if (p_ == nullptr) throw std::bad_alloc();
+      if (p_ == nullptr) throw plat::NoMemory(nullptr, n * sizeof(T));
       n_ = n;
     }
     return p_;
