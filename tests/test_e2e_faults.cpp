@@ -134,9 +134,16 @@ TEST(Faults, OutputThatCannotBeCreatedKeepsEarlierReports) {
         for (const OutFile& o : kOutFiles)
           if (earlier && &o != &blocked) d.write(o.name, std::string("earlier ") + o.name + "\n");
         way.make(d / blocked.name);
+        const std::string at = std::string(way.what) + " at " + blocked.name;
+        // --check says what the run will meet.
+        if (earlier) {
+          const e2e::Result c = e2e::run(d, "--check", "/dev/null", 30);
+          EXPECT_EQ(c.status, way.says == nullptr ? 0 : 1) << "--check: " << at << "\n" << c.errors;
+          if (way.says != nullptr)
+            EXPECT_NE(c.errors.find(blocked.name), std::string::npos) << "--check: " << at << "\n" << c.errors;
+        }
         // Within a limit: a run held in open() must fail here, not hang the suite.
         e2e::Result r = e2e::run(d, "", "/dev/null", 30);
-        const std::string at = std::string(way.what) + " at " + blocked.name;
         if (way.says == nullptr) {
           EXPECT_EQ(r.status, 0) << at << "\n" << r.errors;
           EXPECT_TRUE(r.console.ends_with("\n ================\n")) << at;  // the run's closing line
@@ -187,6 +194,9 @@ TEST(Faults, LockFileThatIsNoPlainFile) {
     inputs(d);
     d.write("KVT5151t.c", "earlier\n");
     c.make(d);
+    const e2e::Result chk = e2e::run(d, "--check", "/dev/null", 30);
+    EXPECT_EQ(chk.status, 1) << "--check: " << c.what << "\n" << chk.errors;
+    EXPECT_NE(chk.errors.find(kLockFile), std::string::npos) << "--check: " << c.what << "\n" << chk.errors;
     e2e::Result r = e2e::run(d, "", "/dev/null", 30);
     EXPECT_EQ(r.status, 1) << c.what;
     EXPECT_NE(r.errors.find(std::string("cannot create lock file \"kvt5151.lock\": ") + c.says),

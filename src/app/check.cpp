@@ -107,12 +107,20 @@ void check_outputs(Diag& diag) {
     if (stat(name, &st) != 0) return;  // the run makes it
     if (S_ISDIR(st.st_mode))
       diag.error(name, 0, "is a folder; the run could not create its %s here", what);
+    else if (const char* kind = output_kind(st))
+      diag.error(name, 0, "not a regular file (%s); the run could not create its %s here", kind,
+                 what);
     else if (access(name, W_OK) != 0)
       diag.error(name, 0, "cannot be written (%s); the run could not create its %s here",
                  std::strerror(errno), what);
   };
   for (const OutFile& o : kOutFiles) check(o.name, "output file");
-  check(kLockFile, "lock file");
+  // The run never writes its lock through a symbolic link, wherever it points.
+  struct stat lk {};
+  if (lstat(kLockFile, &lk) == 0 && S_ISLNK(lk.st_mode))
+    diag.error(kLockFile, 0, "is a symbolic link; the run does not follow it for its lock file");
+  else
+    check(kLockFile, "lock file");
 }
 
 }  // namespace
