@@ -20,6 +20,7 @@
 #include "decoder/fast.h"
 #include "io/keyboard.h"
 #include "report/end_report.h"
+#include "report/results_csv.h"
 #include "search/adapt.h"
 #include "search/after_try.h"
 #include "search/first_search.h"
@@ -203,8 +204,9 @@ AfterSearch search_end(Run& r) {
   report_results(par, now, r.code, r.tab, r.ts.stats, r.srch.inm, r.rates,
                  run.stopflag >= 0 && now.itert >= par.itertmax, run.resprint, r.wide, out);
   if (!run.resprint) return AfterSearch::pass_end;
-  results_csv_row(par, now, r.ts.stats, r.rates, r.ts.gens.kst1,
-                  static_cast<double>(r.sys.clock_ms() - run.pass_ms) / 1000.0, out);
+  results_csv_row({par, now, r.ts.stats, r.rates, r.ts.gens.kst1,
+                   static_cast<double>(r.sys.clock_ms() - run.pass_ms) / 1000.0},
+                  out);
   report_stage3(out);
   check_output(r);
   if (run.seqflag <= 0 && par.per_iteration() && run.iterseq < par.itertmax) {

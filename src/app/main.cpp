@@ -14,12 +14,13 @@
 #include "app/write_inputs.h"
 #include "io/params.h"
 #include "io/platform.h"
+#include "report/results_csv.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: kvt5151 [-C DIR] [--threads N] [--check | --set NAME=VALUE ... --write OUTDIR]\n"
-    "       kvt5151 --help [params] | --version\n"
+    "       kvt5151 --help [params | columns] | --version\n"
     "\n"
     "Without arguments: one whole run in the current folder. It reads KVT5151d.c (parameters\n"
     "and code), KVT5151pd.c (threshold table) and, when present, threshold.c, and writes the\n"
@@ -38,6 +39,7 @@ constexpr const char* kUsage =
     "  --help         this text\n"
     "  --help params  every item of the parameter file, in file order, with its meaning and\n"
     "                 allowed range\n"
+    "  --help columns every column of results.csv, in order, with its type, format and meaning\n"
     "  --version      the program's version\n"
     "\n"
     "During a run on a terminal: a key, then 'e' (or a key, another key, then '9') stops the\n"
@@ -110,6 +112,10 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 2 && is(args[1], "params")) {
       print_param_help(stdout);
+      return 0;
+    }
+    if (args.size() == 2 && is(args[1], "columns")) {
+      print_results_columns(stdout);
       return 0;
     }
     return usage_error("unknown argument \"" + std::string(args[1]) + "\"");
