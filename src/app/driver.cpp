@@ -98,7 +98,9 @@ void search_start(Run& r) {
   Current& now = r.now;
   const Params& par = r.par;
   Search& srch = r.srch;
-  // The slide length follows the itert of the search before, as the design's order has it.
+  // From the itert in force before this search sets its own (below): a search that raises itert
+  // keeps the slide of the one before. The counts depend on where the window shifts, since a
+  // shift leaves the difference registers of the rows it reuses as they were.
   const int64_t slide = slide_for(now, now.itert, r.code.codelen);
   now.slidelen = static_cast<int32_t>(std::clamp<int64_t>(slide, INT32_MIN, INT32_MAX));
   out.both(" \n  slide length is       %d bits    ", now.slidelen);
