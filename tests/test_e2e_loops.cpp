@@ -3,7 +3,9 @@
 
 #include "e2e.h"
 #include "fixture_text.h"
+#include "report/results_csv.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -72,6 +74,57 @@ void results_agree_with_graft(const e2e::TempDir& d) {
   }
   EXPECT_GT(rows, 0u);
   EXPECT_FALSE(std::getline(csv, c)) << "a row without a graft.c line: " << c;
+}
+
+// results.csv's header and rows, --help columns and the tools' copy of it all follow the one
+// table of columns.
+TEST(Loops, ResultsColumnsComeFromOneTable) {
+  e2e::TempDir d;
+  e2e::Result r = run_with(d, {{"nan", "450"}, {"nlan", "350"}, {"nlan2", "350"}, {"itert", "3"},
+                               {"ndkdd", "200"}},
+                           weak_code());
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const auto columns = results_columns();
+  std::string names;
+  for (const ResultsColumn& c : columns) names += (names.empty() ? "" : ",") + std::string(c.name);
+  std::istringstream csv(d.read("results.csv"));
+  std::string line;
+  ASSERT_TRUE(std::getline(csv, line));
+  EXPECT_EQ(line, names);
+  size_t rows = 0;
+  for (; std::getline(csv, line); ++rows) {
+    std::vector<std::string> f;
+    std::istringstream row(line);
+    for (std::string x; std::getline(row, x, ',');) f.push_back(x);
+    ASSERT_EQ(f.size(), columns.size()) << line;
+    for (size_t k = 0; k < columns.size(); ++k) {
+      if (columns[k].format == ColumnFormat::per_iteration) {
+        EXPECT_EQ(std::count(f[k].begin(), f[k].end(), ' '), 2) << line;  // itert 3
+      }
+    }
+  }
+  EXPECT_EQ(rows, 3u);
+
+  r = e2e::run(d, "--help columns");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  // One line a column, in the table's order: name, type, printf format, meaning.
+  size_t at = 0;
+  for (const ResultsColumn& c : columns) {
+    const size_t found = r.console.find("\n  " + std::string(c.name) + " ", at);
+    ASSERT_NE(found, std::string::npos) << c.name << " not listed after the column before it\n"
+                                        << r.console;
+    at = r.console.find('\n', found + 1);
+    std::istringstream listed(r.console.substr(found + 1, at - found - 1));
+    std::string name, type, format, meaning;
+    listed >> name >> type >> format >> std::ws;
+    std::getline(listed, meaning);
+    EXPECT_EQ(type, column_type(c.format)) << c.name;
+    EXPECT_EQ(format, column_printf(c.format)) << c.name;
+    EXPECT_EQ(meaning, c.meaning) << c.name;
+  }
+  // The workflow tools read the columns from this copy, so that they run without a build.
+  EXPECT_EQ(e2e::slurp(KVT_TOOLS "/results-columns.txt"), r.console)
+      << "write it anew: kvt5151 --help columns >tools/results-columns.txt";
 }
 
 TEST(Loops, SweepStepsDownUntilBelowNlan) {

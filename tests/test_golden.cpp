@@ -1,8 +1,9 @@
 // Golden runs: each folder under tests/golden holds input files and, under expected/, the
-// console text and the four reports of a whole run. The run is repeated with one thread and
-// with two (which runs tries ahead wherever the run allows it) and compared line by line;
-// clock and calendar values are masked. On a mismatch the new text is written beside the
-// expected one as <file>.new, so updating a golden file is a reviewed copy.
+// console text, the four reports and results.csv of a whole run. The run is repeated with one
+// thread and with two (which runs tries ahead wherever the run allows it) and compared line by
+// line; clock and calendar values, and results.csv's seconds, are masked. On a mismatch the
+// new text is written beside the expected one as <file>.new, so updating a golden file is a
+// reviewed copy.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kCompared[] = {"console.txt", "KVT5151t.c", "graft.c", "graftt.c", "Nkdpt.c"};
+const char* const kCompared[] = {"console.txt", "KVT5151t.c", "graft.c",
+                                 "graftt.c",    "Nkdpt.c",    "results.csv"};
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> v;
@@ -34,6 +36,31 @@ std::vector<fs::path> cases() {
   return v;
 }
 
+// results.csv with the figures of its seconds column, the process time, masked; the column is
+// found by its name in the header.
+std::string mask_seconds(const std::string& text) {
+  std::istringstream in(text);
+  std::string line, out;
+  long column = -1;
+  for (bool header = true; std::getline(in, line); header = false) {
+    if (header) {
+      std::istringstream names(line);
+      long k = 0;
+      for (std::string n; std::getline(names, n, ','); ++k)
+        if (n == "seconds") column = k;
+    } else if (column >= 0) {
+      size_t from = 0;
+      for (long k = 0; k < column && from != std::string::npos; ++k) {
+        from = line.find(',', from);
+        if (from != std::string::npos) ++from;
+      }
+      if (from != std::string::npos) line.replace(from, line.find(',', from) - from, "<time>");
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
 class Golden : public ::testing::TestWithParam<std::tuple<fs::path, int>> {};
 
 TEST_P(Golden, RunMatches) {
@@ -46,8 +73,11 @@ TEST_P(Golden, RunMatches) {
   for (const char* name : kCompared) {
     const fs::path want_path = dir / "expected" / name;
     const std::string got = d.read(name);
-    const std::vector<std::string> want = lines(e2e::mask_times(e2e::slurp(want_path)));
-    const std::vector<std::string> have = lines(e2e::mask_times(got));
+    const auto mask = [name](const std::string& text) {
+      return std::string(name) == "results.csv" ? mask_seconds(text) : e2e::mask_times(text);
+    };
+    const std::vector<std::string> want = lines(mask(e2e::slurp(want_path)));
+    const std::vector<std::string> have = lines(mask(got));
     size_t first = 0;
     while (first < want.size() && first < have.size() && want[first] == have[first]) ++first;
     if (first == want.size() && first == have.size()) continue;

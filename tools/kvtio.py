@@ -4,8 +4,15 @@ words for a package the interpreter lacks.
 The input files are written by the simulator alone (kvt5151 --set ... --write). Of the
 parameter file only the few items a results row must agree with are read here (read_settings),
 from a file the simulator has already accepted.
+
+The columns of results.csv are the simulator's own table, which `kvt5151 --help columns`
+prints. Its output is kept beside this file as results-columns.txt, so that the tools read
+results on a machine without a build; the simulator's tests fail when the copy is out of date
+(write it anew with: kvt5151 --help columns >tools/results-columns.txt).
 """
 
+import collections
+import csv
 import os
 import re
 import shutil
@@ -17,30 +24,112 @@ PARAM_FILE = "KVT5151d.c"
 CONTROL_FILE = "KVT5151pd.c"
 WIDE_FILE = "threshold.c"
 RESULTS_FILE = "results.csv"
+COLUMNS_FILE = os.path.join(os.path.dirname(os.path.realpath(__file__)), "results-columns.txt")
 
-RESULTS_COLUMNS = ["nan", "p_inf", "sent", "decided", "errors", "p_dec", "wdist", "itert",
-                   "kst", "kst1", "seconds", "errors_by_iteration"]
-INT_COLUMNS = {"nan", "sent", "decided", "errors", "wdist", "itert", "kst", "kst1"}
-FLOAT_COLUMNS = {"p_inf", "p_dec", "seconds"}
 # As printf writes them: no blanks or digit separators that Python's int() would let pass.
 INT = re.compile(r"-?[0-9]+")
 FLOAT = re.compile(r"-?(?:[0-9]+(?:\.[0-9]*)?(?:e[-+]?[0-9]+)?|nan|inf)", re.IGNORECASE)
+# The type words of --help columns and what a field of each type looks like.
+FIELD_TYPES = {
+    "integer": INT.fullmatch,
+    "real": FLOAT.fullmatch,
+    # blank-separated; empty when there is none (itert 0 has no iteration)
+    "integers": lambda v: all(INT.fullmatch(x) for x in v.split(" ")) if v else True,
+}
+# The columns the tools read by name: the checks of a row (check_counts, check_settings,
+# no_rate), kvt-sweep merge and kvt-plot.
+NEEDED = ("nan", "p_inf", "sent", "decided", "errors", "p_dec", "wdist", "itert", "kst", "kst1",
+          "errors_by_iteration")
 NK = 4  # information symbols a block: the simulator is built for rate 4/8 only
+# results.csv is written with plain commas: no field is ever quoted, so a quote is a character
+# like any other (and fails the field's type).
+CSV_DIALECT = {"delimiter": ",", "quoting": csv.QUOTE_NONE, "strict": True}
+
+Column = collections.namedtuple("Column", "name type format meaning")
 
 
 class ResultsError(Exception):
     pass
 
 
-def read_results(path, partial=False):
+def load_columns(path=COLUMNS_FILE):
+    """The columns of results.csv, in order, from the text of `kvt5151 --help columns` in path:
+    after the heading line (column type format meaning), one line a column with its name, type,
+    printf format and meaning. ResultsError when the file cannot be read or is not that text."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    except (OSError, UnicodeDecodeError) as e:
+        raise ResultsError(f"{path}: {getattr(e, 'strerror', None) or e}; it holds the columns "
+                           f"of results.csv, as kvt5151 --help columns writes them") from None
+    lines = text.split("\n")
+    heading = next((no for no, line in enumerate(lines)
+                    if line.split() == ["column", "type", "format", "meaning"]), None)
+    if heading is None:
+        raise ResultsError(f"{path}: no heading line \"column type format meaning\"; not the "
+                           f"text of kvt5151 --help columns")
+    columns = []
+    for no, line in enumerate(lines[heading + 1:], heading + 2):
+        if not line.strip():
+            continue
+        parts = line.split(None, 3)
+        if (len(parts) < 4 or not re.fullmatch(r"[a-z0-9_]+", parts[0]) or
+                not parts[2].startswith("%")):
+            raise ResultsError(f"{path}:{no}: \"{line[:80]}\" is not a column's name, type, "
+                               f"format and meaning")
+        c = Column(*parts)
+        if c.type not in FIELD_TYPES:
+            raise ResultsError(f"{path}:{no}: column {c.name} has the type \"{c.type}\", not "
+                               f"one of {', '.join(FIELD_TYPES)}")
+        if any(c.name == x.name for x in columns):
+            raise ResultsError(f"{path}:{no}: column {c.name} a second time")
+        columns.append(c)
+    lacking = [n for n in NEEDED if n not in {c.name for c in columns}]
+    if lacking:
+        raise ResultsError(f"{path}: no column {', '.join(lacking)}, which the tools read")
+    return columns
+
+
+_columns = {}
+
+
+def results_columns(path=COLUMNS_FILE):
+    """load_columns(path), read once."""
+    if path not in _columns:
+        _columns[path] = load_columns(path)
+    return _columns[path]
+
+
+def column_names(path=COLUMNS_FILE):
+    return [c.name for c in results_columns(path)]
+
+
+def csv_fields(line):
+    """The fields of one line of results.csv; ValueError for a line the csv module refuses or
+    one holding a carriage return (which the csv module would drop at the line's end, though
+    the simulator never writes one)."""
+    if "\r" in line:
+        raise ValueError("a carriage return; kvt5151 ends its lines with a line feed alone")
+    try:
+        return next(csv.reader([line], **CSV_DIALECT), [])
+    except csv.Error as e:
+        raise ValueError(str(e)) from None
+
+
+def read_results(path, partial=False, columns=None):
     """The rows of a results.csv (a file or the folder holding it) as dicts of text.
 
-    Anything the simulator cannot have written is refused with ResultsError naming the file
-    and line: a missing or unreadable file, binary bytes, a wrong header, a row cut short
-    (also a last row without its line end), a row written twice, a row whose counts do not
-    agree with each other (check_counts). With partial, a last row cut short by a run still
-    writing it is left out instead, so a running point can be looked at.
+    The columns are those of the simulator's table (results_columns(), or columns when
+    given). Anything the simulator cannot have written is refused with ResultsError naming the
+    file and line: a missing or unreadable file, binary bytes, a wrong header, a row cut short
+    (also a last row without its line end), a field that is not of its column's type, a row
+    written twice, a row whose counts do not agree with each other (check_counts). With
+    partial, a last row cut short by a run still writing it is left out instead, so a running
+    point can be looked at.
     """
+    if columns is None:
+        columns = results_columns()
+    names = [c.name for c in columns]
     if os.path.isdir(path):
         path = os.path.join(path, RESULTS_FILE)
     try:
@@ -65,10 +154,13 @@ def read_results(path, partial=False):
         if partial:
             return []
         raise ResultsError(f"{path}: empty, not even a header")
-    header = lines[0].split(",")
-    if header != RESULTS_COLUMNS:
+    try:
+        header = csv_fields(lines[0])
+    except ValueError:
+        header = None
+    if header != names:
         raise ResultsError(f"{path}: header \"{lines[0][:200]}\" is not kvt5151's results.csv "
-                           f"header \"{','.join(RESULTS_COLUMNS)}\"")
+                           f"header \"{','.join(names)}\"")
     rows = []
     seen = {}
     for no, line in enumerate(lines[1:], 2):
@@ -76,18 +168,19 @@ def read_results(path, partial=False):
         if line in seen:
             raise ResultsError(f"{path}:{no}: the same row as line {seen[line]}")
         seen[line] = no
-        fields = line.split(",")
+        try:
+            fields = csv_fields(line)
+        except ValueError as e:
+            raise ResultsError(f"{path}:{no}: not a row of comma-separated fields ({e})") from None
         if len(fields) != len(header):
             raise ResultsError(f"{path}:{no}: {len(fields)} fields, {len(header)} expected")
         row = dict(zip(header, fields))
+        for c in columns:
+            if not FIELD_TYPES[c.type](row[c.name]):
+                raise ResultsError(f"{path}:{no}: {c.name} \"{row[c.name][:40]}\" is not a "
+                                   f"number as kvt5151 writes it ({c.type}, {c.format})")
         # itert 0 decides with no iteration at all: its list is empty.
-        by_iteration = row["errors_by_iteration"].split(" ")
-        if by_iteration == [""]:
-            by_iteration = []
-        if not (all(INT.fullmatch(row[k]) for k in INT_COLUMNS) and
-                all(FLOAT.fullmatch(row[k]) for k in FLOAT_COLUMNS) and
-                all(INT.fullmatch(x) for x in by_iteration)):
-            raise ResultsError(f"{path}:{no}: a count or time that is not a number")
+        by_iteration = row["errors_by_iteration"].split(" ") if row["errors_by_iteration"] else []
         if len(by_iteration) != int(row["itert"]):
             raise ResultsError(f"{path}:{no}: {len(by_iteration)} counts in "
                                f"errors_by_iteration, itert={row['itert']} expected")

@@ -21,6 +21,7 @@
 #include "decoder/fast.h"
 #include "io/keyboard.h"
 #include "report/end_report.h"
+#include "report/results_csv.h"
 #include "search/adapt.h"
 #include "search/after_try.h"
 #include "search/first_search.h"
@@ -98,7 +99,9 @@ void search_start(Run& r) {
   Current& now = r.now;
   const Params& par = r.par;
   Search& srch = r.srch;
-  // The slide length follows the itert of the search before, as the design's order has it.
+  // From the itert in force before this search sets its own (below): a search that raises itert
+  // keeps the slide of the one before. The counts depend on where the window shifts, since a
+  // shift leaves the difference registers of the rows it reuses as they were.
   const int64_t slide = slide_for(now, now.itert, r.code.codelen);
   now.slidelen = static_cast<int32_t>(std::clamp<int64_t>(slide, INT32_MIN, INT32_MAX));
   out.both(" \n  slide length is       %d bits    ", now.slidelen);
@@ -204,8 +207,9 @@ AfterSearch search_end(Run& r) {
   report_results(par, now, r.code, r.tab, r.ts.stats, r.srch.inm, r.rates,
                  run.stopflag >= 0 && now.itert >= par.itertmax, run.resprint, r.wide, out);
   if (!run.resprint) return AfterSearch::pass_end;
-  results_csv_row(par, now, r.ts.stats, r.rates, r.ts.gens.kst1,
-                  static_cast<double>(r.sys.clock_ms() - run.pass_ms) / 1000.0, out);
+  results_csv_row({par, now, r.ts.stats, r.rates, r.ts.gens.kst1,
+                   static_cast<double>(r.sys.clock_ms() - run.pass_ms) / 1000.0},
+                  out);
   report_stage3(out);
   check_output(r);
   if (run.seqflag <= 0 && par.per_iteration() && run.iterseq < par.itertmax) {

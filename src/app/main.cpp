@@ -15,12 +15,13 @@
 #include "app/write_inputs.h"
 #include "io/params.h"
 #include "io/platform.h"
+#include "report/results_csv.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: kvt5151 [-C DIR] [--threads N] [--check | --set NAME=VALUE ... --write OUTDIR]\n"
-    "       kvt5151 --help [params] | --version\n"
+    "       kvt5151 --help [params | columns] | --version\n"
     "\n"
     "Without arguments: one whole run in the current folder. It reads KVT5151d.c (parameters\n"
     "and code), KVT5151pd.c (threshold table) and, when present, threshold.c, and writes the\n"
@@ -40,6 +41,7 @@ constexpr const char* kUsage =
     "  --help         this text\n"
     "  --help params  every item of the parameter file, in file order, with its meaning and\n"
     "                 allowed range\n"
+    "  --help columns every column of results.csv, in order, with its type, format and meaning\n"
     "  --version      the program's version\n"
     "\n"
     "During a run on a terminal: a key, then 'e' (or a key, another key, then '9') stops the\n"
@@ -127,8 +129,13 @@ int main(int argc, char** argv) {
       print_param_help(stdout);
       return 0;
     }
-    // The first argument that --help does not take: after "params", the one that follows it.
-    const size_t extra = is(args[1], "params") ? 2 : 1;
+    if (args.size() == 2 && is(args[1], "columns")) {
+      print_results_columns(stdout);
+      return 0;
+    }
+    // The first argument that --help does not take: after "params" or "columns", the one that
+    // follows it.
+    const size_t extra = is(args[1], "params") || is(args[1], "columns") ? 2 : 1;
     return usage_error("unknown argument \"" + std::string(args[extra]) + "\"");
   }
   if (args.size() >= 1 && is(args[0], "--version")) {

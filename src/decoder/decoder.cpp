@@ -42,7 +42,8 @@ DumpRow window_row(const Window& win, int32_t k) {
 
 void dump_rows(const Params& par, const Stats& stats, int32_t x,
                const std::function<DumpRow(int32_t)>& row, Out& out) {
-  // Rows outside the window are left out (the design leaves them open).
+  // Near the window's ends the rows around x reach past row 0 or the last row; there is no
+  // such row to show, so the dump lists only those inside.
   const auto k_lo = static_cast<int32_t>(std::max<int64_t>(0, int64_t{x} - par.md2l));
   const auto k_hi =
       static_cast<int32_t>(std::min<int64_t>(lim::kLastRow, int64_t{x} + par.md2l - 1));

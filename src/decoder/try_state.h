@@ -1,7 +1,11 @@
 // Everything a try writes, as one value: the window, the statistics and the error ring, the
-// generators, the block counters and the fast loop's tables. The try start clears what the
-// design clears at every try; the rest (md2mark, the kept draws, kst1) carries over from one
-// try to the next, as it should. Two of these run side by side without touching each other.
+// generators, the block counters and the fast loop's tables. The try start clears the
+// statistics, the ring, the window and the block counters and reseeds the generators; the rest
+// carries over from one try to the next: md2mark (read only by the dumps, which show the
+// earlier try's marks in the rows this try has not written yet), the kept draws (the noise
+// restarts from kst at every try, so every try at one rate meets the same erasures) and kst1,
+// which steps on at every try so that the random variants choose anew. Two of these run side
+// by side without touching each other.
 #pragma once
 #include <cstdint>
 

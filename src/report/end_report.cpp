@@ -83,18 +83,3 @@ void final_print(const Current& now, const Table& tab, const Stats& stats, const
   out.rep("\n ------------------------------------------");
   out.con("\n -------------==============----------");
 }
-
-void results_csv_header(Out& out) {
-  out.to(Stream::results,
-         "nan,p_inf,sent,decided,errors,p_dec,wdist,itert,kst,kst1,seconds,errors_by_iteration\n");
-}
-
-void results_csv_row(const Params& par, const Current& now, const Stats& stats, const Rates& rates,
-                     int32_t kst1, double seconds, Out& out) {
-  out.to(Stream::results, "%d,%.6e,%d,%d,%d,%.6e,%d,%d,%d,%d,%.2f,", now.nan,
-         static_cast<double>(rates.pinf), stats.mc4[0], rates.ndec, stats.last_errors(now.itert),
-         static_cast<double>(rates.p_dec), stats.wdist, now.itert, par.kst, kst1, seconds);
-  for (int W = 0; W < now.itert; ++W)
-    out.to(Stream::results, W == 0 ? "%d" : " %d", stats.errors_after(W));
-  out.to(Stream::results, "\n");
-}

@@ -37,10 +37,3 @@ void report_stage3(Out& out);
 // Unless the driver starts the next search of the iteration sequence: the final print.
 void final_print(const Current& now, const Table& tab, const Stats& stats, const Rates& rates,
                  Out& out);
-
-// results.csv: its header, written once at the start of the run, and one row per results block
-// with the same figures as graft.c's line and the errors after every iteration. `kst1` is the
-// seed the try used; `seconds` the process time the pass has taken so far.
-void results_csv_header(Out& out);
-void results_csv_row(const Params& par, const Current& now, const Stats& stats, const Rates& rates,
-                     int32_t kst1, double seconds, Out& out);

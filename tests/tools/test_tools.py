@@ -22,6 +22,7 @@ import json
 import math
 import os
 import pty
+import re
 import shutil
 import signal
 import struct
@@ -72,7 +73,7 @@ def load_tool(name):
 sweep = load_tool("kvt-sweep")
 plot = load_tool("kvt-plot")
 
-HEADER = ",".join(kvtio.RESULTS_COLUMNS) + "\n"
+HEADER = ",".join(kvtio.column_names()) + "\n"
 # The stand-in's parameter file that results_row's rows belong to: a plain simulation of
 # 100 blocks a try at nan 450 to 400, with kst1 kept by a step of 0.
 SETTINGS = ("nan=450\nnlan=400\nndlan=50\nkst=1\nkst1=7\nvartotssc=0\nitert=4\nndkdd=100\n"
@@ -95,7 +96,7 @@ def with_fields(row, **values):
     """A results.csv row with the named fields replaced."""
     fields = row.rstrip("\n").split(",")
     for name, value in values.items():
-        fields[kvtio.RESULTS_COLUMNS.index(name)] = str(value)
+        fields[kvtio.column_names().index(name)] = str(value)
     return ",".join(fields) + "\n"
 
 
@@ -178,7 +179,7 @@ class ResultsFileTest(unittest.TestCase):
             with self.subTest(line):
                 put(self.path, HEADER + line + "\n")
                 rows = kvtio.read_results(self.path)
-                self.assertEqual(",".join(rows[0][k] for k in kvtio.RESULTS_COLUMNS), line)
+                self.assertEqual(",".join(rows[0][k] for k in kvtio.column_names()), line)
                 why = kvtio.no_rate(rows[0])
                 if no_rate is None:
                     self.assertIsNone(why)
@@ -205,6 +206,11 @@ class ResultsFileTest(unittest.TestCase):
                  ("last count cut", HEADER + row[:-2], ":2: cut short"),
                  ("a row twice", HEADER + row + results_row(400) + row,
                   ":4: the same row as line 2"),
+                 # The simulator never quotes a field nor ends a line in a carriage return,
+                 # which the csv module would take away unseen.
+                 ("a quoted count", HEADER + row.replace(",360,", ',"360",'), "not a number"),
+                 ("a carriage return", HEADER + row.replace("\n", "\r\n"),
+                  ":2: not a row of comma-separated fields \\(a carriage return"),
                  ("binary", b"\x00\x01\x02" * 50, "binary"),
                  ("not UTF-8", HEADER.encode() + b"\xc3\x28\n", "not text"),
                  # Whole rows whose counts do not agree with each other.
@@ -245,6 +251,66 @@ class ResultsFileTest(unittest.TestCase):
             with self.subTest(text=text):
                 put(self.path, text)
                 self.assertEqual(len(kvtio.read_results(self.path, partial=True)), rows)
+
+
+class ColumnTableTest(unittest.TestCase):
+    """The columns of results.csv come from the simulator's table (kvt5151 --help columns),
+    kept as tools/results-columns.txt; nothing in the tools repeats them."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        with open(kvtio.COLUMNS_FILE) as f:
+            self.table = f.read()
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def table_file(self, text):
+        path = os.path.join(self.dir, "columns.txt")
+        put(path, text)
+        return path
+
+    def test_the_table_decides_header_and_field_types(self):
+        # A table with one more column: the rows follow it, the header of today is refused.
+        path = self.table_file(self.table + "  extra  real  %.2f  a column added later\n")
+        columns = kvtio.load_columns(path)
+        self.assertEqual([c.name for c in columns], kvtio.column_names() + ["extra"])
+        self.assertEqual(columns[-1], ("extra", "real", "%.2f", "a column added later"))
+        results = os.path.join(self.dir, "results.csv")
+        row = results_row().rstrip("\n")
+        put(results, HEADER.rstrip("\n") + ",extra\n" + row + ",0.25\n")
+        self.assertEqual(kvtio.read_results(results, columns=columns)[0]["extra"], "0.25")
+        put(results, HEADER.rstrip("\n") + ",extra\n" + row + ",x\n")
+        with self.assertRaisesRegex(kvtio.ResultsError,
+                                    r':2: extra "x" is not a number as kvt5151 writes it '
+                                    r'\(real, %\.2f\)'):
+            kvtio.read_results(results, columns=columns)
+        put(results, HEADER + row + "\n")
+        with self.assertRaisesRegex(kvtio.ResultsError, "is not kvt5151's results.csv header"):
+            kvtio.read_results(results, columns=columns)
+        # The simulator's table, read by default, is what the real runs wrote.
+        with open(os.path.join(HERE, "fixtures", "run", "results.csv")) as f:
+            self.assertEqual(f.readline(), HEADER)
+
+    def test_damaged_table_refused(self):
+        heading = self.table[:self.table.index("\n  nan ") + 1]
+        cases = [("missing", None, "No such file"),
+                 ("no heading", self.table.replace("  column ", "  name   ", 1), "no heading line"),
+                 ("a line cut", re.sub(r"(\n  p_inf +real).*", r"\1", self.table),
+                  "p_inf +real\" is not a column's name, type, format and meaning"),
+                 ("no format", self.table.replace("%.6e    erasure", "erasure", 1),
+                  "p_inf +real +erasure rate.*\" is not a column's name, type, format"),
+                 ("a type unknown", self.table.replace("integer   %d      channel",
+                                                       "count     %d      channel", 1),
+                  "column nan has the type \"count\""),
+                 ("a name twice", self.table + "  nan  integer  %d  again\n",
+                  "column nan a second time"),
+                 ("a column the tools read missing", heading, "no column nan, p_inf, sent")]
+        for what, text, msg in cases:
+            with self.subTest(what):
+                path = os.path.join(self.dir, "gone") if text is None else self.table_file(text)
+                with self.assertRaisesRegex(kvtio.ResultsError, msg):
+                    kvtio.load_columns(path)
 
 
 class PointSettingsTest(unittest.TestCase):
