@@ -2,7 +2,8 @@
 // files, since the reader's rules depend on them: the bundled example (a search over the last
 // 2 of 6 iterations, two groups of branches, no adaptation), and a variant with the adaptation
 // on (the weight switches come from jarr), a single group of branches (the -5 and -6 switches)
-// and the largest itert the tables hold, with a window of 3 iterations.
+// and the largest itert the tables hold, with a window of 3 iterations (and the blocks a try of
+// that many iterations needs to decide a symbol).
 #include "harness.h"
 
 namespace {
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const std::string params = fz::example("KVT5151d.c");
   std::string variant = params;
   for (auto [label, value] :
-       {std::pair{"jcheck", "1"}, {"bnd1", "5"}, {"itert", "97"}, {"shirdiap", "3"}})
+       {std::pair{"jcheck", "1"}, {"bnd1", "5"}, {"itert", "97"}, {"shirdiap", "3"}, {"ndkdd", "5000"}})
     variant = fz::with_param(variant, label, value);
   for (const char* dir : kFolders) {
     fz::InWorkdir in;

@@ -139,8 +139,9 @@ TEST(Faults, OutputThatCannotBeCreatedKeepsEarlierReports) {
         if (earlier) {
           const e2e::Result c = e2e::run(d, "--check", "/dev/null", 30);
           EXPECT_EQ(c.status, way.says == nullptr ? 0 : 1) << "--check: " << at << "\n" << c.errors;
-          if (way.says != nullptr)
+          if (way.says != nullptr) {
             EXPECT_NE(c.errors.find(blocked.name), std::string::npos) << "--check: " << at << "\n" << c.errors;
+          }
         }
         // Within a limit: a run held in open() must fail here, not hang the suite.
         e2e::Result r = e2e::run(d, "", "/dev/null", 30);
