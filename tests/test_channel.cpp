@@ -123,6 +123,7 @@ TEST(TryStart, SecondSearchLines) {
   const auto w = test::make();
   core::configure(*w, Loop::fast, 3, 300, 10);
   w->par.vbdp = 2;
+  core::settle(*w);
   w->srch.ntry = 6;
   w->sec.ind2t = 2;
   w->sec.nap1 = 1, w->sec.nap2 = 2, w->sec.nx1 = 3, w->sec.nx2 = 4, w->sec.nx3 = 5, w->sec.nx4 = 6;

@@ -221,7 +221,7 @@ int key_x_then_e() { return "xe"[key_seq_pos++ % 2]; }
 
 TEST_P(DecoderLoops, KeyboardPollEvery1001IterationSteps) {
   core::configure(*w, loop(), 4, 300, 1000);
-  w->par.dindp = 0;
+  core::set_dindp(*w, 0);
   w->sys.key_waiting = key_always;
   w->sys.read_key = key_x_then_e;
   key_seq_pos = 0;
@@ -245,7 +245,7 @@ TEST_P(DecoderLoops, NoPollWithSearchOnOrFewSteps) {
   for (int dindp : {1, 0}) {
     const auto r = test::make();
     core::configure(*r, loop(), 2, 300, dindp == 1 ? 1000 : 500);
-    r->par.dindp = dindp;
+    core::set_dindp(*r, dindp);
     r->sys.key_waiting = key_always;
     r->sys.read_key = key_x_then_e;
     EXPECT_EQ(core::run_try(*r), TryEnd::done) << dindp;
@@ -257,7 +257,7 @@ TEST(Decoder, KeyStopLeavesTheFlagsToTheDriver) {
   // The decoder's own part of a key stop: the lines and the answer; the stop flags are the
   // driver's, set when the block loop reports the stop.
   const auto w = blank(1);
-  w->par.dindp = 0;
+  core::set_dindp(*w, 0);
   w->ts.kbpoll = 1000;
   w->sys.key_waiting = key_always;
   w->sys.read_key = key_x_then_e;
@@ -534,7 +534,7 @@ TEST(ErrLog, ErrorLines) {
   const auto w = blank(3);
   Stats& stats = w->ts.stats;
   w->par.wcp = 0;
-  w->par.dindp = 0;
+  core::set_dindp(*w, 0);
   w->code.codelen = 20;
   test::Capture cap(w->out);
   stats.mc4[0] = 40;
@@ -545,7 +545,7 @@ TEST(ErrLog, ErrorLines) {
   stats.mc4[0] = 48;
   stats.mc4[4] = 7;
   outcome(*w, 1, 2, 1);
-  w->par.dindp = -1;  // the preliminary line then goes to the console only
+  core::set_dindp(*w, -1);  // the preliminary line then goes to the console only
   outcome(*w, 1, 0, 1);
   const Out::Capture& c = cap.finish();
   EXPECT_EQ(c.con,

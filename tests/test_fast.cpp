@@ -165,6 +165,7 @@ void random_setup(std::mt19937& g, bool first, Run& r) {
   par.prtper = pct(g) < 70 ? par.ndkdd / 5 : pct(g) % 3;  // statistics read mid-try
   par.wcp = pct(g) < 40 ? 0 : 1;
   par.dindp = pct(g) < 30 ? 0 : pct(g) < 50 ? -1 : 1;
+  par.mode = run_mode(par);
   par.errlim = pct(g) < 20 ? std::uniform_int_distribution<int>(-1, 60)(g) : 100000000;
   par.sprt = pct(g) < 8 ? 2 : 0;
   par.mbmod = pct(g) < 8 ? 2 : 0;
