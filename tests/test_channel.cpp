@@ -88,6 +88,7 @@ TEST_P(ChannelLoops, BeginTryResetsWhatATryWrites) {
   // md2mark, prtcnt and tprev carry over.
   core::configure(*w, loop(), 3, 450, 300);
   w->par.wcp = 0;
+  core::settle(*w);
   w->par.prtper = 7;
   core::run_try(*w);
   TryState& ts = w->ts;
@@ -271,6 +272,7 @@ TEST_P(ChannelLoops, Md2CounterCyclesAndSmallMd2lGivesOne) {
 TEST_P(ChannelLoops, ProgressPrintKeepsItsCadenceAcrossTries) {
   core::configure(*w, loop(), 1, 300, 3);
   w->par.wcp = 0;
+  core::settle(*w);
   w->par.prtper = 2;
   w->now.decp[0] = 50;  // nothing reaches the iteration, so no error line comes between
   w->now.slidelen = 1000;
@@ -292,6 +294,7 @@ TEST_P(ChannelLoops, ProgressPrintKeepsItsCadenceAcrossTries) {
 TEST_P(ChannelLoops, ProgressPrintFormat) {
   core::configure(*w, loop(), 1, 0, 1);
   w->par.wcp = 0;
+  core::settle(*w);
   w->par.prtper = 0;
   test::Capture cap(w->out);
   core::run_try(*w);

@@ -192,6 +192,7 @@ TEST(Decoder, TraceLineAndDump) {
   Window& win = *w->ts.win;
   w->par.sprt = 2;
   w->par.mbmod = 2;
+  core::settle(*w);
   w->par.md2l = 2;
   w->now.decp[0] = 0;
   win.newrow = 1;  // the dump's rows -1..2 are cut to 0..2
@@ -501,6 +502,7 @@ TEST(ErrLog, FirstErrorGoesToSlotTwoAndTheRingWraps) {
   const auto w = blank(2);
   Stats& stats = w->ts.stats;
   w->par.wcp = 1;
+  core::settle(*w);
   std::vector<int32_t> places;
   for (int n = 1; n <= 1000; ++n) {
     stats.mc4[0] = 4 * n;
@@ -565,11 +567,13 @@ TEST(ErrLog, ErrorLines) {
 TEST(ErrLog, NoLinesWithCurrentPrintOffOrOneIteration) {
   const auto w = blank(2);
   w->par.wcp = 1;
+  core::settle(*w);
   test::Capture cap(w->out);
   w->ts.stats.mc4[0] = 4;
   outcome(*w, 1, 0, 1);
   outcome(*w, 0, 0, 1);
   w->par.wcp = 0;
+  core::settle(*w);
   w->now.itert = 1;
   outcome(*w, 0, 0, 1);  // the last iteration: an error line, no preliminary line
   const Out::Capture& c = cap.finish();

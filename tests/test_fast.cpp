@@ -165,11 +165,11 @@ void random_setup(std::mt19937& g, bool first, Run& r) {
   par.prtper = pct(g) < 70 ? par.ndkdd / 5 : pct(g) % 3;  // statistics read mid-try
   par.wcp = pct(g) < 40 ? 0 : 1;
   par.dindp = pct(g) < 30 ? 0 : pct(g) < 50 ? -1 : 1;
-  par.mode = run_mode(par);
   par.errlim = pct(g) < 20 ? std::uniform_int_distribution<int>(-1, 60)(g) : 100000000;
   par.sprt = pct(g) < 8 ? 2 : 0;
   par.mbmod = pct(g) < 8 ? 2 : 0;
   if (par.sprt == 2 || par.mbmod == 2) par.ndkdd = std::min(par.ndkdd, 200);  // text per iteration
+  par.mode = run_mode(par);
   stop_at_poll = pct(g) < 15 ? 1 + pct(g) % 2 : -1;
 }
 
@@ -196,6 +196,7 @@ std::vector<After> run(const Config& c, Loop loop) {
       w->par.errlim = 100000000;
       w->par.wcp = 1;
       w->par.sprt = w->par.mbmod = 0;
+      core::settle(*w);
       w->par.prtper = w->par.ndkdd;
       stop_at_poll = -1;
     }

@@ -23,7 +23,6 @@
 #include "report/end_report.h"
 #include "report/results_csv.h"
 #include "search/adapt.h"
-#include "search/first_search.h"
 #include "search/search_variant.h"
 #include "search/try_result.h"
 #include "search/try_start.h"

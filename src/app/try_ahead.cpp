@@ -75,7 +75,7 @@ void run_try_ahead(TryAhead& a) {
 }  // namespace
 
 bool may_run_ahead(const Params& par, int threads, Loop loop, bool keys_quiet) {
-  return threads >= 2 && loop == Loop::fast && par.wcp != 0 && par.sprt != 2 && par.mbmod != 2 &&
+  return threads >= 2 && loop == Loop::fast && par.mode.quiet_tries &&
          (!par.mode.decoder_polls_keys || keys_quiet);
 }
 

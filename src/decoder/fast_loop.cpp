@@ -1072,8 +1072,8 @@ Split::~Split() {
 
 bool may_split(const Params& par, const Tables& t) {
   // The later part prints nothing and sees no key, and its blocks are all kept.
-  return t.threads >= 2 && par.sprt != 2 && par.mbmod != 2 && par.wcp != 0 &&
-         (!par.mode.decoder_polls_keys || t.keys_quiet) && par.ndkdd >= t.split_min && par.ndkdd <= t.cache_limit;
+  return t.threads >= 2 && par.mode.quiet_tries && (!par.mode.decoder_polls_keys || t.keys_quiet) &&
+         par.ndkdd >= t.split_min && par.ndkdd <= t.cache_limit;
 }
 
 bool prepare_split(Tables& t, const Params& par) {

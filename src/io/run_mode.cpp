@@ -22,5 +22,6 @@ RunMode run_mode(const Params& par) {
   m.starts_at_top = !m.per_iteration && totsee == 0 && (dindp == 0 || vbdp == 1 || vbdp == 3);
   m.second_variant_line = vbdp == 2;
   m.key_stop_skips_closing = vbdp == 1 || vbdp == 2;
+  m.quiet_tries = par.wcp != 0 && par.sprt != 2 && par.mbmod != 2;
   return m;
 }

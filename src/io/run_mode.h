@@ -46,6 +46,10 @@ struct RunMode {
   // stored reports of such runs show.
   bool second_variant_line = false;
   bool key_stop_skips_closing = false;
+  // A try writes nothing while its blocks decode: no error lines (wcp != 0), no line at every
+  // iteration (sprt != 2), no window dumps (mbmod != 2). Only such a try can be decoded by
+  // another thread, or in parts, and give the same text.
+  bool quiet_tries = false;
 };
 
 // The mode of the run `par` describes (its items as read).
