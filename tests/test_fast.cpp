@@ -35,6 +35,8 @@ struct After {
                           // without error lines
   int32_t late_errors;    // errors after the last iteration (0 without iterations)
   bool split = false;     // decoded on two threads: rows the decoder no longer reads may differ
+  bool splittable = false;  // the run and the try allowed a split
+  bool started = false;     // the later part was handed this try
 };
 
 template <class T>
@@ -207,6 +209,8 @@ std::vector<After> run(const Config& c, Loop loop) {
     w->ts.fast.split_race = int(c.seed % 4) * 700;
     key_polls = 0;
     const int64_t taken = w->ts.fast.split ? w->ts.fast.split->taken : 0;
+    const uint32_t posted = w->ts.fast.split ? w->ts.fast.split->posted.load() : 0;
+    const bool splittable = w->now.itert > 0 && fast::may_split(w->par, w->ts.fast);
     test::Capture cap(w->out);
     After a{};
     a.end = core::run_try(*w);
@@ -215,6 +219,8 @@ std::vector<After> run(const Config& c, Loop loop) {
     a.rep = text.rep;
     keep(a, *w);
     a.split = w->ts.fast.split && w->ts.fast.split->taken != taken;
+    a.splittable = splittable;
+    a.started = w->ts.fast.split && w->ts.fast.split->posted.load() != posted;
     out.push_back(std::move(a));
   }
   return out;
@@ -387,6 +393,7 @@ TEST(FastLoop, GeneratorJump) {
 // overwrite), error limits crossed after the split, and tries long enough to split.
 struct SplitTally {
   int tries = 0, taken = 0, shifted = 0, errlimited = 0;
+  int splittable = 0, started = 0;
 };
 
 void split_against_reference(const Config& c, SplitTally& n) {
@@ -395,6 +402,8 @@ void split_against_reference(const Config& c, SplitTally& n) {
   for (size_t t = 0; t < ref.size(); ++t) {
     EXPECT_EQ(differ(fast[t], ref[t]), "") << "seed " << c.seed << ", try " << t;
     ++n.tries;
+    n.splittable += fast[t].splittable;
+    n.started += fast[t].started;
     n.taken += fast[t].split;
     n.shifted += fast[t].split && ref[t].mc4[0] / 4 > ref[t].slide + 1;
     n.errlimited += fast[t].split && ref[t].end == TryEnd::errlimit;
@@ -442,6 +451,13 @@ TEST(SplitTry, SplitAtTheThreadsPaceSameAsWrittenOut) {
     c.split_at = -1;
     split_against_reference(c, n);
   }
+  // Whether a later part is taken hangs on the threads' pace; that every try that may be split
+  // hands its later part to the second thread does not, and without it the comparison above
+  // would only be one thread against the reference.
+  EXPECT_EQ(n.tries, 16);
+  EXPECT_GT(n.splittable, 0);
+  EXPECT_EQ(n.started, n.splittable) << "of " << n.tries << " tries";
+  EXPECT_LE(n.taken, n.started);
 }
 
 TEST(SplitTry, DifferentStatesAtTheSplitLeaveTheTryToOneThread) {
