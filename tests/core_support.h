@@ -57,6 +57,18 @@ inline void default_code(Code& code) {
 // A plain configuration of `r` (fresh from test::make()): itert iterations at decp 0, step,
 // 2 step, ...; a window that never shifts within ndkdd blocks unless `slide` is given; no
 // prints; no keyboard; the block loop `loop`.
+// Works the run mode and its search out again from the items, as reading the parameter file
+// does: for a test that changes dindp, vbdp, totsee or longv by hand.
+inline void settle(Run& r) {
+  r.par.mode = run_mode(r.par);
+  r.search = search_variant(r.par.mode);
+}
+// The same after setting dindp.
+inline void set_dindp(Run& r, int32_t dindp) {
+  r.par.dindp = dindp;
+  settle(r);
+}
+
 inline void configure(Run& r, Loop loop, int itert, int nan, int ndkdd, int step = 10,
                       int slide = -1) {
   r.loop = loop;
@@ -86,6 +98,7 @@ inline void configure(Run& r, Loop loop, int itert, int nan, int ndkdd, int step
   r.now.decp = par.decp;
   r.now.slidelen = slide >= 0 ? slide : 68200 - par.decp[static_cast<size_t>(itert > 0 ? itert - 1 : 0)] - 20;
   r.ts.gens.kst1 = par.kst1;
+  settle(r);
 }
 
 // One try of `r` as the driver makes it: start, then the blocks.

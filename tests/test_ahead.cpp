@@ -11,7 +11,7 @@
 #include "core_support.h"
 #include "decoder/decoder.h"
 #include "e2e.h"
-#include "search/after_try.h"
+#include "search/search_variant.h"
 #include "search/try_result.h"
 #include "search/try_start.h"
 
@@ -74,10 +74,8 @@ std::unique_ptr<Searched> search(const Case& c, bool ahead) {
       first = std::min(first, int32_t(e) - 1);
     }
   Search& srch = r.srch;
-  srch.inm = srch.nmark = first;
-  srch.sst = 6680000;
-  srch.dpend = -3;
-  r.tab.kdpsw[size_t(first + 1)] = 3;
+  srch.inm = first;
+  start_search(r.search, par, r.run.iterseq, r.now.itert, r.tab, srch, r.sec);
   if (ahead) {
     r.threads = 2;
     prepare_ahead(r);
@@ -95,7 +93,7 @@ std::unique_ptr<Searched> search(const Case& c, bool ahead) {
                                                          r.ts.win->newrow}));
       if (end != TryEnd::done) break;
       try_result(par, r.now.itert, r.ts.stats, r.tab, srch, r.out);
-      if (search_after_try(par, r.now, r.ts.stats, 0, r.tab, r.code, srch, r.sec, r.out) !=
+      if (search_after_try(r.search, {par, r.now, r.ts.stats, 0, r.tab, r.code, srch, r.sec, r.out}) !=
           AfterTry::another)
         break;
     }
@@ -160,7 +158,7 @@ std::unique_ptr<test::World> started_ahead() {
   auto w = test::make();
   Run& r = *w;
   core::configure(r, Loop::fast, 4, 420, 20000);
-  r.srch.dpend = -3;
+  start_search(r.search, r.par, r.run.iterseq, r.now.itert, r.tab, r.srch, r.sec);
   r.threads = 2;
   prepare_ahead(r);
   r.out.capture_begin();
@@ -248,6 +246,7 @@ TEST(TriesAheadWhen, OnlyQuietRuns) {
   for (const Row& row : rows) {
     Params p = quiet;
     row.change(p);
+    p.mode = run_mode(p);
     EXPECT_EQ(may_run_ahead(p, row.threads, row.loop, row.keys_quiet), row.want) << row.what;
   }
 }

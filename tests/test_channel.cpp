@@ -88,6 +88,7 @@ TEST_P(ChannelLoops, BeginTryResetsWhatATryWrites) {
   // md2mark, prtcnt and tprev carry over.
   core::configure(*w, loop(), 3, 450, 300);
   w->par.wcp = 0;
+  core::settle(*w);
   w->par.prtper = 7;
   core::run_try(*w);
   TryState& ts = w->ts;
@@ -123,6 +124,7 @@ TEST(TryStart, SecondSearchLines) {
   const auto w = test::make();
   core::configure(*w, Loop::fast, 3, 300, 10);
   w->par.vbdp = 2;
+  core::settle(*w);
   w->srch.ntry = 6;
   w->sec.ind2t = 2;
   w->sec.nap1 = 1, w->sec.nap2 = 2, w->sec.nx1 = 3, w->sec.nx2 = 4, w->sec.nx3 = 5, w->sec.nx4 = 6;
@@ -270,6 +272,7 @@ TEST_P(ChannelLoops, Md2CounterCyclesAndSmallMd2lGivesOne) {
 TEST_P(ChannelLoops, ProgressPrintKeepsItsCadenceAcrossTries) {
   core::configure(*w, loop(), 1, 300, 3);
   w->par.wcp = 0;
+  core::settle(*w);
   w->par.prtper = 2;
   w->now.decp[0] = 50;  // nothing reaches the iteration, so no error line comes between
   w->now.slidelen = 1000;
@@ -291,6 +294,7 @@ TEST_P(ChannelLoops, ProgressPrintKeepsItsCadenceAcrossTries) {
 TEST_P(ChannelLoops, ProgressPrintFormat) {
   core::configure(*w, loop(), 1, 0, 1);
   w->par.wcp = 0;
+  core::settle(*w);
   w->par.prtper = 0;
   test::Capture cap(w->out);
   core::run_try(*w);

@@ -192,6 +192,7 @@ TEST(Decoder, TraceLineAndDump) {
   Window& win = *w->ts.win;
   w->par.sprt = 2;
   w->par.mbmod = 2;
+  core::settle(*w);
   w->par.md2l = 2;
   w->now.decp[0] = 0;
   win.newrow = 1;  // the dump's rows -1..2 are cut to 0..2
@@ -221,7 +222,7 @@ int key_x_then_e() { return "xe"[key_seq_pos++ % 2]; }
 
 TEST_P(DecoderLoops, KeyboardPollEvery1001IterationSteps) {
   core::configure(*w, loop(), 4, 300, 1000);
-  w->par.dindp = 0;
+  core::set_dindp(*w, 0);
   w->sys.key_waiting = key_always;
   w->sys.read_key = key_x_then_e;
   key_seq_pos = 0;
@@ -245,7 +246,7 @@ TEST_P(DecoderLoops, NoPollWithSearchOnOrFewSteps) {
   for (int dindp : {1, 0}) {
     const auto r = test::make();
     core::configure(*r, loop(), 2, 300, dindp == 1 ? 1000 : 500);
-    r->par.dindp = dindp;
+    core::set_dindp(*r, dindp);
     r->sys.key_waiting = key_always;
     r->sys.read_key = key_x_then_e;
     EXPECT_EQ(core::run_try(*r), TryEnd::done) << dindp;
@@ -257,7 +258,7 @@ TEST(Decoder, KeyStopLeavesTheFlagsToTheDriver) {
   // The decoder's own part of a key stop: the lines and the answer; the stop flags are the
   // driver's, set when the block loop reports the stop.
   const auto w = blank(1);
-  w->par.dindp = 0;
+  core::set_dindp(*w, 0);
   w->ts.kbpoll = 1000;
   w->sys.key_waiting = key_always;
   w->sys.read_key = key_x_then_e;
@@ -501,6 +502,7 @@ TEST(ErrLog, FirstErrorGoesToSlotTwoAndTheRingWraps) {
   const auto w = blank(2);
   Stats& stats = w->ts.stats;
   w->par.wcp = 1;
+  core::settle(*w);
   std::vector<int32_t> places;
   for (int n = 1; n <= 1000; ++n) {
     stats.mc4[0] = 4 * n;
@@ -534,7 +536,7 @@ TEST(ErrLog, ErrorLines) {
   const auto w = blank(3);
   Stats& stats = w->ts.stats;
   w->par.wcp = 0;
-  w->par.dindp = 0;
+  core::set_dindp(*w, 0);
   w->code.codelen = 20;
   test::Capture cap(w->out);
   stats.mc4[0] = 40;
@@ -545,7 +547,7 @@ TEST(ErrLog, ErrorLines) {
   stats.mc4[0] = 48;
   stats.mc4[4] = 7;
   outcome(*w, 1, 2, 1);
-  w->par.dindp = -1;  // the preliminary line then goes to the console only
+  core::set_dindp(*w, -1);  // the preliminary line then goes to the console only
   outcome(*w, 1, 0, 1);
   const Out::Capture& c = cap.finish();
   EXPECT_EQ(c.con,
@@ -565,11 +567,13 @@ TEST(ErrLog, ErrorLines) {
 TEST(ErrLog, NoLinesWithCurrentPrintOffOrOneIteration) {
   const auto w = blank(2);
   w->par.wcp = 1;
+  core::settle(*w);
   test::Capture cap(w->out);
   w->ts.stats.mc4[0] = 4;
   outcome(*w, 1, 0, 1);
   outcome(*w, 0, 0, 1);
   w->par.wcp = 0;
+  core::settle(*w);
   w->now.itert = 1;
   outcome(*w, 0, 0, 1);  // the last iteration: an error line, no preliminary line
   const Out::Capture& c = cap.finish();

@@ -5,6 +5,7 @@
 
 #include "app/driver.h"
 #include "code/window.h"
+#include "search/search_variant.h"
 #include "support.h"
 
 namespace {
@@ -83,7 +84,84 @@ TEST(RunState, StartOfRun) {
   par.totsee = 1;
   par.dindp = 1;
   par.vbdp = 1;
+  par.mode = run_mode(par);
   EXPECT_EQ(start_of_run(par).itert, 5);
+}
+
+// The run mode from the four items that make it, with the combinations whose flags part ways:
+// a negative dindp (plain, but preliminary lines on the console only), vbdp outside a search
+// (its lines still show), dindp > 1 (full tries, no variant), and the items minmpd and the
+// variants hang on.
+TEST(RunMode, FromTheItems) {
+  struct Row {
+    const char* what;
+    int32_t dindp, vbdp, totsee, longv;
+    RunMode want;
+  };
+  using K = RunKind;
+  const Row rows[] = {
+      {"plain", 0, 1, 0, 0,
+       {.kind = K::plain, .starts_at_top = true, .key_stop_skips_closing = true}},
+      {"plain, quiet report", -1, 0, 0, 0, {.kind = K::plain, .preliminary_in_report = false}},
+      {"plain with the second variant's lines", 0, 2, 0, 3,
+       {.kind = K::plain, .starts_at_top = true, .second_variant_line = true,
+        .key_stop_skips_closing = true}},
+      {"single tries, vbdp 3", 2, 3, 0, 0,
+       {.kind = K::single_tries, .full_tries = true, .decoder_polls_keys = false,
+        .preliminary_in_report = false, .starts_at_top = true}},
+      {"single tries keep their itert", 2, 2, 0, 0,
+       {.kind = K::single_tries, .full_tries = true, .decoder_polls_keys = false,
+        .preliminary_in_report = false, .second_variant_line = true, .key_stop_skips_closing = true}},
+      {"single tries, minmpd checked but unused", 2, 1, 1, 0,
+       {.kind = K::single_tries, .full_tries = true, .decoder_polls_keys = false,
+        .preliminary_in_report = false, .minmpd_is_itert = true, .key_stop_skips_closing = true}},
+      {"first search", 1, 1, 0, 0,
+       {.kind = K::first_search, .searching = true, .full_tries = true, .decoder_polls_keys = false,
+        .preliminary_in_report = false, .starts_at_top = true, .key_stop_skips_closing = true}},
+      {"first search walking", 1, 1, 1, 0,
+       {.kind = K::first_search, .searching = true, .full_tries = true, .decoder_polls_keys = false,
+        .preliminary_in_report = false, .minmpd_is_itert = true, .walks_from_minmpd = true,
+        .key_stop_skips_closing = true}},
+      {"first search with variants", 1, 1, 0, 4,
+       {.kind = K::first_search, .searching = true, .full_tries = true, .decoder_polls_keys = false,
+        .preliminary_in_report = false, .variants = true, .variant_count = 4,
+        .minmpd_is_itert = true, .starts_at_top = true, .key_stop_skips_closing = true}},
+      {"second search", 1, 2, 0, 0,
+       {.kind = K::second_search, .searching = true, .full_tries = true, .decoder_polls_keys = false,
+        .preliminary_in_report = false, .per_iteration = true, .second_variant_line = true,
+        .key_stop_skips_closing = true}},
+      {"search without a variant", 1, 3, 0, 0,
+       {.kind = K::no_variant, .searching = true, .full_tries = true, .decoder_polls_keys = false,
+        .preliminary_in_report = false, .starts_at_top = true}},
+  };
+  for (const Row& row : rows) {
+    Params par;
+    par.dindp = row.dindp;
+    par.vbdp = row.vbdp;
+    par.totsee = row.totsee;
+    par.longv = row.longv;
+    const RunMode m = run_mode(par);
+    const RunMode& w = row.want;
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(m.kind, w.kind);
+    EXPECT_EQ(m.searching, w.searching);
+    EXPECT_EQ(m.full_tries, w.full_tries);
+    EXPECT_EQ(m.decoder_polls_keys, w.decoder_polls_keys);
+    EXPECT_EQ(m.preliminary_in_report, w.preliminary_in_report);
+    EXPECT_EQ(m.variants, w.variants);
+    EXPECT_EQ(m.variant_count, w.variant_count);
+    EXPECT_EQ(m.minmpd_is_itert, w.minmpd_is_itert);
+    EXPECT_EQ(m.walks_from_minmpd, w.walks_from_minmpd);
+    EXPECT_EQ(m.per_iteration, w.per_iteration);
+    EXPECT_EQ(m.starts_at_top, w.starts_at_top);
+    EXPECT_EQ(m.second_variant_line, w.second_variant_line);
+    EXPECT_EQ(m.key_stop_skips_closing, w.key_stop_skips_closing);
+    // The search in force: a variant only where the table is searched with one; a search that
+    // nothing would end (refused at start-up) makes one try.
+    const SearchVariant v = search_variant(m);
+    const size_t want_variant = w.kind == K::first_search ? 1 : w.kind == K::second_search ? 2 : 0;
+    EXPECT_EQ(v.index(), want_variant);
+  }
 }
 
 }  // namespace
@@ -108,6 +186,7 @@ TEST(SearchEnd, ResultsDue) {
     par.dindp = k.dindp;
     par.longv = k.longv;
     par.itertmax = 8;
+    par.mode = run_mode(par);
     EXPECT_EQ(results_due(par, k.itert, k.besterr, 822, k.before), k.after)
         << "dindp=" << k.dindp << " longv=" << k.longv << " itert=" << k.itert
         << " besterr=" << k.besterr;

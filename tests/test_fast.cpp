@@ -35,6 +35,8 @@ struct After {
                           // without error lines
   int32_t late_errors;    // errors after the last iteration (0 without iterations)
   bool split = false;     // decoded on two threads: rows the decoder no longer reads may differ
+  bool splittable = false;  // the run and the try allowed a split
+  bool started = false;     // the later part was handed this try
 };
 
 template <class T>
@@ -169,6 +171,7 @@ void random_setup(std::mt19937& g, bool first, Run& r) {
   par.sprt = pct(g) < 8 ? 2 : 0;
   par.mbmod = pct(g) < 8 ? 2 : 0;
   if (par.sprt == 2 || par.mbmod == 2) par.ndkdd = std::min(par.ndkdd, 200);  // text per iteration
+  par.mode = run_mode(par);
   stop_at_poll = pct(g) < 15 ? 1 + pct(g) % 2 : -1;
 }
 
@@ -195,6 +198,7 @@ std::vector<After> run(const Config& c, Loop loop) {
       w->par.errlim = 100000000;
       w->par.wcp = 1;
       w->par.sprt = w->par.mbmod = 0;
+      core::settle(*w);
       w->par.prtper = w->par.ndkdd;
       stop_at_poll = -1;
     }
@@ -205,6 +209,8 @@ std::vector<After> run(const Config& c, Loop loop) {
     w->ts.fast.split_race = int(c.seed % 4) * 700;
     key_polls = 0;
     const int64_t taken = w->ts.fast.split ? w->ts.fast.split->taken : 0;
+    const uint32_t posted = w->ts.fast.split ? w->ts.fast.split->posted.load() : 0;
+    const bool splittable = w->now.itert > 0 && fast::may_split(w->par, w->ts.fast);
     test::Capture cap(w->out);
     After a{};
     a.end = core::run_try(*w);
@@ -213,6 +219,8 @@ std::vector<After> run(const Config& c, Loop loop) {
     a.rep = text.rep;
     keep(a, *w);
     a.split = w->ts.fast.split && w->ts.fast.split->taken != taken;
+    a.splittable = splittable;
+    a.started = w->ts.fast.split && w->ts.fast.split->posted.load() != posted;
     out.push_back(std::move(a));
   }
   return out;
@@ -385,6 +393,7 @@ TEST(FastLoop, GeneratorJump) {
 // overwrite), error limits crossed after the split, and tries long enough to split.
 struct SplitTally {
   int tries = 0, taken = 0, shifted = 0, errlimited = 0;
+  int splittable = 0, started = 0;
 };
 
 void split_against_reference(const Config& c, SplitTally& n) {
@@ -393,6 +402,8 @@ void split_against_reference(const Config& c, SplitTally& n) {
   for (size_t t = 0; t < ref.size(); ++t) {
     EXPECT_EQ(differ(fast[t], ref[t]), "") << "seed " << c.seed << ", try " << t;
     ++n.tries;
+    n.splittable += fast[t].splittable;
+    n.started += fast[t].started;
     n.taken += fast[t].split;
     n.shifted += fast[t].split && ref[t].mc4[0] / 4 > ref[t].slide + 1;
     n.errlimited += fast[t].split && ref[t].end == TryEnd::errlimit;
@@ -440,6 +451,13 @@ TEST(SplitTry, SplitAtTheThreadsPaceSameAsWrittenOut) {
     c.split_at = -1;
     split_against_reference(c, n);
   }
+  // Whether a later part is taken hangs on the threads' pace; that every try that may be split
+  // hands its later part to the second thread does not, and without it the comparison above
+  // would only be one thread against the reference.
+  EXPECT_EQ(n.tries, 16);
+  EXPECT_GT(n.splittable, 0);
+  EXPECT_EQ(n.started, n.splittable) << "of " << n.tries << " tries";
+  EXPECT_LE(n.taken, n.started);
 }
 
 TEST(SplitTry, DifferentStatesAtTheSplitLeaveTheTryToOneThread) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "search/first_search.h"
+#include "search/search_variant.h"
 #include "search/try_result.h"
 #include "support.h"
 
@@ -34,20 +35,16 @@ class FirstSearchTest : public ::testing::Test {
     par.vardist = 1;
     par.dindp = 1;
     par.vbdp = 1;
+    par.itertmax = kItert;
+    par.mode = run_mode(par);
+    w->search = search_variant(par.mode);
     for (size_t e = 1; e <= 8000; ++e)
       tab.kdpit[e] = static_cast<int32_t>(e % 100 == 0 ? e : e % 100);
     tab.nstep = nstep;
     for (int32_t p : open) tab.kdpsw[static_cast<size_t>(p + 1)] = 1;
 
     srch.inm = start;
-    srch.sst = 6680000;
-    srch.nmark = srch.inm;
-    srch.kdpbest = 0;
-    srch.ntstep = 1;
-    srch.nfst = srch.nph = srch.nnmb = 0;
-    srch.dpend = -3;
-    srch.ntry = 0;
-    tab.kdpsw[static_cast<size_t>(start + 1)] = 3;
+    start_search(w->search, par, w->run.iterseq, w->now.itert, tab, srch, w->sec);
   }
 
   int32_t& kdp_of(int32_t pos) { return w->tab.kdp[static_cast<size_t>(pos + 1)]; }

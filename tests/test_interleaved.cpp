@@ -24,7 +24,7 @@ void prepare(Run& r, const Config& s) {
   core::configure(r, s.loop, s.itert, s.nan, s.blocks, s.step, s.slide);
   r.par.kst = s.kst;
   r.par.wcp = 0;    // error lines and progress prints
-  r.par.dindp = 0;  // preliminary lines in the report too, and the decoder's keyboard count
+  core::set_dindp(r, 0);  // preliminary lines in the report too, and the decoder's keyboard count
   r.par.prtper = s.blocks / 3;
   if (s.other_code)
     core::set_code(r.code, {{0, 0, {0, 9}},  {0, 2, {3}},     {1, 1, {0, 4, 13}}, {1, 3, {6}},

@@ -97,7 +97,7 @@ TEST(KeyStopFlags, SetTogether) {
     SCOPED_TRACE(loop == Loop::reference ? "reference" : "fast");
     auto w = test::make();
     core::configure(*w, loop, 4, 300, 1000);
-    w->par.dindp = 0;  // the decoder polls the keyboard in plain simulation only
+    core::set_dindp(*w, 0);  // the decoder polls the keyboard in plain simulation only
     w->sys = scripted("ke");
     test::Capture cap(w->out);
     EXPECT_EQ(core::run_try(*w), TryEnd::keystop);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "search/search_variant.h"
 #include "search/second_search.h"
 #include "search/try_result.h"
 #include "support.h"
@@ -43,20 +44,9 @@ class SecondSearchTest : public ::testing::Test {
     w->tab.nstep = nstep;
     w->run.iterseq = iterseq;
     par.itertmax = 20;
-    srch.sst = 6680000;
-    srch.kdpbest = 0;
-    srch.ntstep = 1;
-    srch.nfst = srch.nph = srch.nnmb = 0;
-    srch.dpend = -3;
-    sec.dpcode = -51;
-    sec.sstc = -567;
-    sec.sstcflag = 0;
-    srch.ntry = 0;
-    srch.inm = iterseq - 1;
-    srch.nmark = srch.inm;
-    w->tab.kdpsw[static_cast<size_t>(srch.inm + 1)] = 3;
-    w->now.itert = iterseq;
-    second_setup(iterseq, w->tab, sec);
+    par.mode = run_mode(par);
+    w->search = search_variant(par.mode);
+    start_search(w->search, par, iterseq, w->now.itert, w->tab, srch, sec);
   }
 
   bool step() { return second_search_step(w->par, w->now.itert, w->tab, w->srch, w->sec, w->out); }
@@ -74,14 +64,13 @@ class SecondSearchTest : public ::testing::Test {
       r.ts.stats.mc4[Stats::slot(r.now.itert - 1)] = r.par.vardist == 0 ? 1 : v;
       r.ts.stats.wdist = r.par.vardist == 0 ? v : 0;
       try_result(r.par, r.now.itert, r.ts.stats, r.tab, r.srch, r.out);
-      try_result_startsum(r.par, r.srch);
-      if (step()) {
+      const AfterTry next = search_after_try(
+          r.search, {r.par, r.now, r.ts.stats, r.run.variantno, r.tab, r.code, r.srch, r.sec, r.out});
+      if (next == AfterTry::window_ends) {
         t.ended_now = true;
         break;
       }
-      if (r.srch.dpend < 0 && r.par.dindp == 1) continue;
-      if (r.sec.dpcode > 0 && r.par.vbdp == 2) continue;
-      break;
+      if (next != AfterTry::another) break;
     }
     return t;
   }

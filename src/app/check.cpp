@@ -21,7 +21,7 @@ namespace {
 // not move, keep the first rate.
 std::vector<int64_t> sweep_rates(const Params& par, size_t cap) {
   std::vector<int64_t> rates{par.nan};
-  if ((par.dindp > 0 && par.longv > 0) || par.ndlan <= 0) return rates;
+  if (par.mode.variants || par.ndlan <= 0) return rates;
   for (int64_t v = int64_t{par.nan} - par.ndlan; v >= par.nlan && rates.size() < cap; v -= par.ndlan)
     rates.push_back(v);
   return rates;
@@ -30,16 +30,17 @@ std::vector<int64_t> sweep_rates(const Params& par, size_t cap) {
 // What the run would do, in a few lines.
 void print_summary(const Run& r) {
   const Params& par = r.par;
-  const bool search = par.dindp == 1;
-  const bool variants = par.dindp > 0 && par.longv > 0;
-  const bool walk = par.walks_from_minmpd();
+  const RunMode& mode = par.mode;
+  const bool search = mode.searching;
+  const bool variants = mode.variants;
+  const bool walk = mode.walks_from_minmpd;
   std::printf("mode: ");
-  if (par.dindp <= 0) std::printf("plain simulation (one try per pass)");
-  else if (!search) std::printf("single tries (dindp > 1: no search variant)");
-  else if (par.vbdp == 1) std::printf("first search");
+  if (mode.kind == RunKind::plain) std::printf("plain simulation (one try per pass)");
+  else if (mode.kind == RunKind::single_tries) std::printf("single tries (dindp > 1: no search variant)");
+  else if (mode.kind == RunKind::first_search) std::printf("first search");
   else std::printf("second search, per-iteration mode (one search per itert 1..%d)", par.itertmax);
   if (walk) std::printf(", itert walking up from minmpd");
-  if (variants) std::printf(", %d random variants of the threshold table", par.longv);
+  if (variants) std::printf(", %d random variants of the threshold table", mode.variant_count);
   if (par.jcheck > 0) std::printf(", polynomial adaptation");
   std::printf("\n");
 
@@ -55,14 +56,14 @@ void print_summary(const Run& r) {
   }
 
   int32_t first = par.itertmax;
-  if (par.vbdp == 2 && search) first = 1;
+  if (mode.per_iteration) first = 1;
   else if (walk) first = par.minmpd;
   if (first == par.itertmax) std::printf("itert: %d\n", first);
   else std::printf("itert: %d up to %d\n", first, par.itertmax);
   std::printf("blocks per try: %d\n", par.ndkdd);
 
   if (!search) return;
-  if (par.vbdp == 2) {
+  if (mode.kind != RunKind::first_search) {
     std::printf("searched: entries k and k+100, then the pairs (k, k+200), for each iteration k\n");
     return;
   }

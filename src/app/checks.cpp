@@ -71,7 +71,7 @@ void check_params(Run& r) {
                "itert=%d is outside %d..%d (the iteration tables hold %d iterations)", itm, it_lo,
                it_hi, lim::kMaxItert);
   // minmpd becomes itert at the start of a walk and of every random variant.
-  const bool walks = par.dindp > 0 && ((par.totsee == 1 && par.vbdp == 1) || par.longv > 0);
+  const bool walks = par.mode.minmpd_is_itert;
   const int32_t mp_lo = lo_of("minmpd"), mp_hi = hi_of("minmpd");
   if (walks && (par.minmpd < mp_lo || par.minmpd > mp_hi))
     diag.error(f, at.line("minmpd"),
@@ -88,7 +88,7 @@ void check_params(Run& r) {
   // The per-iteration second search runs one search per iteration from 1 up to itert, and
   // starts at 1 whatever itert is; with itert below 1 it would decide with more iterations
   // than the window and the threshold table were checked for.
-  if (par.per_iteration() && itm == 0)
+  if (par.mode.per_iteration && itm == 0)
     diag.error(f, at.line("itert"),
                "itert=%d with the per-iteration second search (dindp=1, vbdp=2) is below 1 (its "
                "searches run iterations 1..itert)",
@@ -151,7 +151,7 @@ void check_params(Run& r) {
                  "most %lld: the checks of a block hold up to %lld erasures)",
                  par.ndkdd, static_cast<long long>(most), static_cast<long long>(w));
   }
-  if (par.dindp == 1 && (par.vbdp < lo_of("vbdp") || par.vbdp > hi_of("vbdp")))
+  if (par.mode.searching && (par.vbdp < lo_of("vbdp") || par.vbdp > hi_of("vbdp")))
     diag.error(f, at.line("vbdp"),
                "vbdp=%d with dindp=1 is outside %d..%d (no search variant would end the tries: "
                "the search would never end)",
@@ -165,10 +165,9 @@ void check_window(Run& r) {
   const int32_t top = par.itertmax;
   if (top < 0 || top > lim::kMaxItert) return;  // refused by the parameter checks
   int32_t low = top;
-  if (par.dindp > 0 && ((par.totsee == 1 && par.vbdp == 1) || par.longv > 0))
-    low = std::min(low, par.minmpd);
-  if (par.per_iteration()) low = std::min(low, 1);
-  if (par.totsee == 1 && r.now.itert < low) low = r.now.itert;
+  if (par.mode.minmpd_is_itert) low = std::min(low, par.minmpd);
+  if (par.mode.per_iteration) low = std::min(low, 1);
+  if (par.mode.walks_from_minmpd && r.now.itert < low) low = r.now.itert;
   low = std::max(low, 0);
 
   Current c = r.now;
@@ -322,7 +321,7 @@ struct Culprit {
   void (*least)(RunShape& s);
 };
 
-bool variants(const Params& par) { return par.dindp > 0 && par.longv > 0; }
+bool variants(const Params& par) { return par.mode.variants; }
 
 const Culprit kCulprits[] = {
     {"nstep", [](const RunShape& s, const Params&) { return s.search != Searching::none && s.rounds > 1; },

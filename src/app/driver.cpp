@@ -23,9 +23,7 @@
 #include "report/end_report.h"
 #include "report/results_csv.h"
 #include "search/adapt.h"
-#include "search/after_try.h"
-#include "search/first_search.h"
-#include "search/second_search.h"
+#include "search/search_variant.h"
 #include "search/try_result.h"
 #include "search/try_start.h"
 
@@ -94,6 +92,9 @@ void pass_start(Run& r) {
   out.both("\n kdp ");
 }
 
+// The driver's mark of a search begun; a key stop sets 99, which ends the sequence of searches.
+constexpr int32_t kSearchBegun = -678;
+
 void search_start(Run& r) {
   Out& out = r.out;
   Current& now = r.now;
@@ -106,21 +107,8 @@ void search_start(Run& r) {
   now.slidelen = static_cast<int32_t>(std::clamp<int64_t>(slide, INT32_MIN, INT32_MAX));
   out.both(" \n  slide length is       %d bits    ", now.slidelen);
 
-  srch.sst = 6680000;
-  srch.nmark = srch.inm;
-  srch.kdpbest = 0;
-  srch.ntstep = 1;
-  srch.nfst = 0;
-  srch.nph = 0;
-  srch.nnmb = 0;
-  srch.dpend = -3;
-  r.sec.dpcode = -51;
-  r.sec.sstc = -567;
-  r.sec.sstcflag = 0;
-  srch.ntry = 0;
-  r.run.seqflag = -678;
-  if (par.per_iteration()) srch.inm = r.run.iterseq - 1;
-  r.tab.kdpsw[static_cast<size_t>(srch.inm + 1)] = 3;
+  start_search(r.search, par, r.run.iterseq, now.itert, r.tab, srch, r.sec);
+  r.run.seqflag = kSearchBegun;
 
   out.twin("\n ----------  nstep=%d ------------- ",                // console
            "\n ------------- nstep=%d  ----------", r.tab.nstep);  // report
@@ -133,12 +121,6 @@ void search_start(Run& r) {
   for (int k = 0; k < lim::kDecp; ++k) {
     if (k % 5 == 4) out.both("\n");
     out.both("%d ", now.decp[static_cast<size_t>(k)]);
-  }
-  if (par.per_iteration()) {
-    now.itert = r.run.iterseq;
-    second_setup(r.run.iterseq, r.tab, r.sec);
-  } else if (par.totsee == 0 && (par.dindp == 0 || par.vbdp == 1 || par.vbdp == 3)) {
-    now.itert = par.itertmax;
   }
   r.ts.prtcnt = 0;
   build_jbform(now.itert, now.decp.data(), r.code, out);
@@ -164,10 +146,10 @@ bool another_try(Run& r) {
     set_key_stop(r, -3);
     out.rep("\n I go to end");
     out.both("\n =============== \n ===== I go to end===== \n =======================");
-    if (par.vbdp == 1 || par.vbdp == 2) return false;
+    if (par.mode.key_stop_skips_closing) return false;
   }
-  switch (search_after_try(par, r.now, r.ts.stats, r.run.variantno, r.tab, r.code, r.srch, r.sec,
-                           out)) {
+  switch (search_after_try(r.search, {par, r.now, r.ts.stats, r.run.variantno, r.tab, r.code,
+                                      r.srch, r.sec, out})) {
     case AfterTry::another: return true;
     case AfterTry::window_ends: return false;
     case AfterTry::search_ends: break;
@@ -195,12 +177,12 @@ AfterSearch search_end(Run& r) {
   r.rates = derive_rates(par, now, r.ts.stats);
   report_head(now, r.rates, run.besterr, err, out);
   // A random variant that beats the best so far is named; besterr itself moves at the pass end.
-  const bool variant_at_full = par.dindp > 0 && par.longv > 0 && now.itert == par.itertmax;
+  const bool variant_at_full = par.mode.variants && now.itert == par.itertmax;
   run.resprint = results_due(par, now.itert, run.besterr, err, run.resprint);
   if (variant_at_full && run.resprint) report_best(run.variantno, err, r.rates, out);
   check_output(r);
 
-  if (run.stopflag >= 0 && now.itert < par.itertmax && !par.per_iteration()) {
+  if (run.stopflag >= 0 && now.itert < par.itertmax && !par.mode.per_iteration) {
     now.itert += 1;  // Test A
     return AfterSearch::more_iterations;
   }
@@ -212,7 +194,7 @@ AfterSearch search_end(Run& r) {
                   out);
   report_stage3(out);
   check_output(r);
-  if (run.seqflag <= 0 && par.per_iteration() && run.iterseq < par.itertmax) {
+  if (run.seqflag <= 0 && par.mode.per_iteration && run.iterseq < par.itertmax) {
     run.iterseq += 1;  // Test B
     now.itert = run.iterseq;
     return AfterSearch::next_search;
@@ -234,22 +216,20 @@ bool another_pass(Run& r) {
   out.twin("\n   Current time: %.19s\n", "\n   Current time: %.19s\n", r.sys.calendar().c_str());
   out.rep("\n ================");
   check_output(r);
-  if (par.dindp > 0) {
-    if (run.besterr > e && par.longv > 0) {
+  if (par.mode.variants) {
+    if (run.besterr > e) {
       run.besterr = e;
       out.rep("\n -=-=-=-=======================================  ");
       out.rep("\n -=-=-=-   last  best result -  N=%d  errN=%d ----p_dec=%f -------============",
               run.variantno, e, static_cast<double>(r.rates.p_dec));
       out.rep("\n -=-=-=-=======================================  ");
     }
-    if (par.longv > 0) {
-      random_variant(par, r.tab, r.ts.gens, r.srch);
-      if (run.endmark == 889911) return false;
-      if (run.variantno >= par.longv) return false;
-      now.itert = par.minmpd;
-      run.variantno += 1;
-      return true;
-    }
+    random_variant(par, r.tab, r.ts.gens, r.srch);
+    if (run.endmark == 889911) return false;
+    if (run.variantno >= par.mode.variant_count) return false;
+    now.itert = par.minmpd;
+    run.variantno += 1;
+    return true;
   }
   // Rate step.
   now.nan -= par.ndlan;
@@ -300,7 +280,7 @@ void run_end(Run& r) {
 }  // namespace
 
 bool results_due(const Params& par, int32_t itert, int32_t besterr, int32_t err, bool before) {
-  if (par.dindp > 0 && par.longv > 0 && itert == par.itertmax) return besterr > err;
+  if (par.mode.variants && itert == par.itertmax) return besterr > err;
   return before;
 }
 

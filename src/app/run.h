@@ -14,6 +14,7 @@
 #include "io/platform.h"
 #include "report/end_report.h"
 #include "search/search_state.h"
+#include "search/search_variant.h"
 
 // The driver's own counters and flags.
 struct Counters {
@@ -43,6 +44,7 @@ struct Run {
   Current now;      // itert, nan, decp and slide length in force: the driver's
   Search srch;      // the coordinate walk
   Second sec;       // the second variant's window
+  SearchVariant search;  // the search in force, as the run mode names it
   TryState ts;      // everything a try writes
   Counters run;     // the driver's counters
   Rates rates;      // of the search just ended

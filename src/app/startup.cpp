@@ -27,13 +27,14 @@ void start_up(Run& r, in::Source& pf, in::Source& cf) {
   cf.diag = &r.diag;
   read_params(pf, r.par, r.lines, out);
   r.now = start_of_run(r.par);
+  r.search = search_variant(r.par.mode);
   r.ts.gens.kst1 = r.par.kst1;
   read_code(pf, r.par, r.code, out);
   read_search_control(cf, r.par, r.code, r.tab, out);
   r.srch.inm = r.tab.inmst;
   prepare_start_state(r.par, r.now.nan, r.code, r.tab, out);
   // The per-iteration mode starts its sequence at iteration 1: entry 0 lies outside the tables.
-  if (r.par.per_iteration()) r.run.iterseq = 1;
+  if (r.par.mode.per_iteration) r.run.iterseq = 1;
 }
 
 }  // namespace

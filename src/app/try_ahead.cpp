@@ -11,7 +11,7 @@
 #include "decoder/blocks.h"
 #include "decoder/decoder.h"
 #include "decoder/fast.h"
-#include "search/after_try.h"
+#include "search/search_variant.h"
 #include "search/try_result.h"
 
 namespace {
@@ -75,8 +75,8 @@ void run_try_ahead(TryAhead& a) {
 }  // namespace
 
 bool may_run_ahead(const Params& par, int threads, Loop loop, bool keys_quiet) {
-  return threads >= 2 && loop == Loop::fast && par.wcp != 0 && par.sprt != 2 && par.mbmod != 2 &&
-         (par.dindp >= 1 || keys_quiet);
+  return threads >= 2 && loop == Loop::fast && par.mode.quiet_tries &&
+         (!par.mode.decoder_polls_keys || keys_quiet);
 }
 
 void TryAheadFree::operator()(TryAhead* a) const {
@@ -151,8 +151,8 @@ void start_ahead(Run& r, bool started) {
   a.stats.mc4[Stats::slot(a.now.itert - 1)] = sum;
   a.stats.wdist = sum;
   try_result(a.par, a.now.itert, a.stats, a.tab, a.srch, a.out);
-  if (search_after_try(a.par, a.now, a.stats, r.run.variantno, a.tab, a.code, a.srch, a.sec,
-                       a.out) != AfterTry::another)
+  if (search_after_try(r.search, {a.par, a.now, a.stats, r.run.variantno, a.tab, a.code, a.srch,
+                                  a.sec, a.out}) != AfterTry::another)
     return;
   // A try that the run's thread would refuse (fatal) is left to it.
   if (!try_bounds_problem(a.par, a.now, a.code).empty()) return;

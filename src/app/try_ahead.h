@@ -75,8 +75,8 @@ struct TryAhead {
 };
 
 // Whether a run may run tries ahead: two threads or more, the fast loop, no line written during
-// a try (wcp != 0, sprt != 2, mbmod != 2) and no key that the decoder could see (dindp >= 1, or
-// `keys_quiet`: standard input is not a terminal).
+// a try (wcp != 0, sprt != 2, mbmod != 2) and no key that the decoder could see (a run mode
+// whose decoder polls no key, or `keys_quiet`: standard input is not a terminal).
 bool may_run_ahead(const Params& par, int threads, Loop loop, bool keys_quiet);
 // Sets up r.ahead when the run may run tries ahead.
 void prepare_ahead(Run& r);

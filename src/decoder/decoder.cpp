@@ -1,7 +1,7 @@
 // The threshold decoding step, executed as written: every iteration looks at every branch of its
-// decoding row. Reads itert, decp, branches, ndlt, sprt, dindp, mbmod, md2l, the threshold table
-// and the taps; changes infrx, synd and difreg of the window in place. Also what both block
-// loops share: the bounds a try must keep and the progress lines.
+// decoding row. Reads itert, decp, branches, ndlt, sprt, the run mode, mbmod, md2l, the
+// threshold table and the taps; changes infrx, synd and difreg of the window in place. Also
+// what both block loops share: the bounds a try must keep and the progress lines.
 #include "decoder/decoder.h"
 
 #include <algorithm>
@@ -120,7 +120,7 @@ void iteration_head(const Params& par, const Stats& stats, int W, Out& out) {
 }
 
 bool key_stop_in_decoder(const Params& par, TryState& ts, const plat::Services& sys, Out& out) {
-  if (par.dindp >= 1 || ++ts.kbpoll <= 1000) return false;
+  if (!par.mode.decoder_polls_keys || ++ts.kbpoll <= 1000) return false;
   ts.kbpoll = 0;
   if (!kbd::stop_requested(sys, out, kbd::Site::decoder)) return false;
   out.rep("\n I go to end");

@@ -1,5 +1,5 @@
 // Error places: the ring of the errors left after the last iteration, the error lines and the
-// preliminary error lines. Reads itert, wcp, dindp, codelen and mc4; writes the ring and its
+// preliminary error lines. Reads itert, wcp, the run mode, codelen and mc4; writes the ring and its
 // companions in Stats.
 #include "decoder/errlog.h"
 
@@ -34,7 +34,7 @@ void log_outcome(const Params& par, int32_t itert, int32_t codelen, Stats& stats
     const long place = stats.errors_before_last(itert);
     const long d = long(sent) - stats.lastpre;
     out.con("\n%d -branch,place=%ld preliminary error-%ld   distance=%ld", i, place, q, d);
-    if (par.dindp == 0)
+    if (par.mode.preliminary_in_report)
       out.rep("\n%d - branch,place=%ld preliminary error-%ld   distance=%ld", i, place, q, d);
     stats.lastpre = sent;
   }

@@ -11,7 +11,7 @@ struct Params;
 // Try start: empty ring, errpos = 1, lasterr = lastpre = 0.
 void clear_errlog(Stats& stats);
 // After each branch step and its statistics: the ring, the error line and the preliminary
-// error line. Reads wcp, dindp; codelen for the preliminary line's place.
+// error line. Reads wcp, the run mode; codelen for the preliminary line's place.
 void log_outcome(const Params& par, int32_t itert, int32_t codelen, Stats& stats, int W, int i,
                  int e, Out& out);
 

@@ -1040,7 +1040,7 @@ void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats) {
 // the error limit ended the try there), decoded without them: md2mark, md2cnt, prtcnt, kbpoll.
 void replay_counts(int32_t s, int32_t nr_s, int32_t end_b, bool errlimit, TryState& ts,
                    Window& win, const Params& par, int itert, int32_t slide) {
-  if (par.dindp < 1) ts.kbpoll = polls_moved(ts.kbpoll, int64_t{end_b - s} * itert);
+  if (par.mode.decoder_polls_keys) ts.kbpoll = polls_moved(ts.kbpoll, int64_t{end_b - s} * itert);
   const int32_t last = errlimit ? end_b : end_b - 1;  // the last block begun
   // In locals: a store to md2mark could change the counters as far as the compiler knows.
   int32_t nr = nr_s, md2cnt = ts.md2cnt, prtcnt = ts.prtcnt;
@@ -1072,8 +1072,8 @@ Split::~Split() {
 
 bool may_split(const Params& par, const Tables& t) {
   // The later part prints nothing and sees no key, and its blocks are all kept.
-  return t.threads >= 2 && par.sprt != 2 && par.mbmod != 2 && par.wcp != 0 &&
-         (par.dindp >= 1 || t.keys_quiet) && par.ndkdd >= t.split_min && par.ndkdd <= t.cache_limit;
+  return t.threads >= 2 && par.mode.quiet_tries && (!par.mode.decoder_polls_keys || t.keys_quiet) &&
+         par.ndkdd >= t.split_min && par.ndkdd <= t.cache_limit;
 }
 
 bool prepare_split(Tables& t, const Params& par) {
@@ -1139,7 +1139,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   // The settings read at every block, copied: the stores to the rows could change them as far
   // as the compiler knows, and it would read them anew.
   const int32_t md2l = par.md2l, errlim = par.errlim, prtper = par.prtper, rate = now.nan;
-  const bool polls = par.dindp < 1;                     // the decoder polls the keyboard
+  const bool polls = par.mode.decoder_polls_keys;       // the decoder polls the keyboard
   const bool asks = polls && !t.keys_quiet;             // and a key could come
   const bool extras = par.sprt == 2 || par.mbmod == 2;  // a line or a dump at every iteration
   const bool prints = par.wcp == 0;                     // error lines and progress prints

@@ -72,17 +72,12 @@ struct Row {
 // ---- When a range holds
 
 // minmpd becomes itert at the start of a walk and of every random variant.
-bool walks(const Params& p) { return p.dindp > 0 && ((p.totsee == 1 && p.vbdp == 1) || p.longv > 0); }
-bool searching(const Params& p) { return p.dindp == 1; }
+bool walks(const Params& p) { return p.mode.minmpd_is_itert; }
+bool searching(const Params& p) { return p.mode.searching; }
 // The rate step ends every pass but those of the random variants.
-bool rate_steps(const Params& p) { return !(p.dindp > 0 && p.longv > 0); }
+bool rate_steps(const Params& p) { return !p.mode.variants; }
 
 // ---- Hooks: the items whose reading does more than store and echo a value
-
-// A search keeps every try to its full length; the echo of errlim still shows the file's value.
-void search_keeps_full_tries(Reading& r) {
-  if (r.par.dindp > 0) r.par.errlim = 100000000;
-}
 
 void print_period(Reading& r) { r.par.prtper = r.par.ndkdd / 5; }
 
@@ -256,8 +251,7 @@ constexpr Row kRows[] = {
     {{"totsee", " totsee=%d ", "1: itert walks up from minmpd (with dindp = 1 and vbdp = 1)", kNoLo, kNoHi},
      to(&P::totsee),
      {twin("   totsee=%d ",
-           "    totsee=%d ")},
-     search_keeps_full_tries},
+           "    totsee=%d ")}},
     {{"vbdp", "   vbdp=%d ", "search variant: 1 the first, 2 the second", 1, 2, searching, "with dindp=1"},
      to(&P::vbdp),
      {twin("\n   vbdp=%d ",
@@ -499,7 +493,7 @@ constexpr std::array<ParamRow, kRowCount> kPublic = public_rows();
 Current start_of_run(const Params& par) {
   Current c;
   // The walk upwards starts from minmpd; itertmax keeps the value read as its upper end.
-  c.itert = par.walks_from_minmpd() ? par.minmpd : par.itertmax;
+  c.itert = par.mode.walks_from_minmpd ? par.minmpd : par.itertmax;
   c.nan = par.nan;
   c.decp = par.decp;
   c.slidelen = 0;
@@ -561,4 +555,7 @@ void read_params(in::Source& s, Params& par, ParamLines& lines, Out& out) {
     }
     if (r.after != nullptr) r.after(reading);
   }
+  par.mode = run_mode(par);
+  // A search keeps every try to its full length; the echo of errlim still shows the file's value.
+  if (par.mode.full_tries) par.errlim = kFullTriesErrlim;
 }

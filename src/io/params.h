@@ -9,6 +9,7 @@
 
 #include "io/input.h"
 #include "io/limits.h"
+#include "io/run_mode.h"
 
 struct Out;
 
@@ -25,7 +26,7 @@ struct Params {
   int32_t erts = 0, nporpls = 0, n2winf = 0, kwmay = 0, nwvalue = 0, fprk = 0, nmccd = 0;
   int32_t wvar2 = 0, infind = 0, nabc = 0, nopt = 0, vardist = 0;
   int32_t ndkdd = 0;
-  int32_t errlim = 0;  // 100000000 in a search (dindp > 0), whatever the file says
+  int32_t errlim = 0;  // kFullTriesErrlim when mode.full_tries, whatever the file says
   int32_t ndlt = 0, sprt = 0, dindp = 0;
   int32_t rcminuse = 0, nvshir = 0, nvdlta = 0, totsee = 0, vbdp = 0, minmpd = 0;
   int32_t shirdiap = 0, vartotssc = 0, longv = 0, amplch = 0, jcheck = 0, mincheck = 0;
@@ -44,11 +45,13 @@ struct Params {
   int32_t N2 = 0;
   int32_t prtper = 0;  // progress print period, ndkdd / 5
 
-  // The per-iteration mode of the second search: one search per itert 1..itertmax.
-  bool per_iteration() const { return vbdp == 2 && dindp == 1; }
-  // Whether itert walks up from minmpd (the first search with totsee = 1).
-  bool walks_from_minmpd() const { return totsee == 1 && dindp == 1 && vbdp == 1; }
+  // What kind of run this is, from dindp, vbdp, totsee and longv: set once the file is read.
+  RunMode mode;
 };
+
+// The error limit of a run whose tries all run to their last block: more errors than any try
+// can find.
+inline constexpr int32_t kFullTriesErrlim = 100000000;
 
 // Where the run stands. Written by the driver only (and set up by start_of_run()); every other
 // function reads it.

@@ -40,16 +40,16 @@ int one_pass(const Params& par, int32_t& itert, int32_t& iterseq, SearchPlan::It
   int n = 0;
   for (;;) {
     // Search start.
-    if (par.per_iteration()) itert = iterseq;
-    else if (par.totsee == 0 && (par.dindp == 0 || par.vbdp == 1 || par.vbdp == 3)) itert = top;
+    if (par.mode.per_iteration) itert = iterseq;
+    else if (par.mode.starts_at_top) itert = top;
     itert = std::clamp(itert, 0, top);
     out[z(n++)] = itert;
     // Search end: one more iteration at the same rate, or the next of the iteration sequence.
-    if (!par.per_iteration() && itert < top) {
+    if (!par.mode.per_iteration && itert < top) {
       ++itert;
       continue;
     }
-    if (par.per_iteration() && iterseq < top) {
+    if (par.mode.per_iteration && iterseq < top) {
       itert = ++iterseq;
       continue;
     }
@@ -70,11 +70,11 @@ bool SearchPlan::uses(int32_t itert) const {
 
 SearchPlan plan_searches(const Params& par) {
   SearchPlan p;
-  const bool variants = par.dindp > 0 && par.longv > 0;
-  if (variants) p.passes = int64_t{par.longv} + 1;
+  const bool variants = par.mode.variants;
+  if (variants) p.passes = int64_t{par.mode.variant_count} + 1;
   else if (par.ndlan > 0 && par.nan >= par.nlan) p.passes = 1 + (int64_t{par.nan} - par.nlan) / par.ndlan;
   int32_t itert = start_of_run(par).itert;
-  int32_t iterseq = par.per_iteration() ? 1 : 0;
+  int32_t iterseq = par.mode.per_iteration ? 1 : 0;
   p.first_count = one_pass(par, itert, iterseq, p.first);
   // A random variant starts its pass at minmpd; a rate step keeps the itert the pass ended with.
   if (variants) itert = par.minmpd;
@@ -85,8 +85,8 @@ SearchPlan plan_searches(const Params& par) {
 RunShape shape_of(const Params& par, const Table& tab) {
   RunShape s;
   s.plan = plan_searches(par);
-  if (par.dindp == 1 && par.vbdp == 1) s.search = Searching::first;
-  if (par.per_iteration()) s.search = Searching::second;
+  if (par.mode.kind == RunKind::first_search) s.search = Searching::first;
+  if (par.mode.kind == RunKind::second_search) s.search = Searching::second;
   s.rounds = std::max(tab.nstep, 1);
   // A walk of itert asks about every position at up to 98 values of itert: only the positions
   // switched on can be open.

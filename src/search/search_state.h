@@ -6,8 +6,8 @@
 #include "io/limits.h"
 
 // The coordinate walk of the first variant, which the second variant's one-dimensional phase
-// shares. The driver resets the walk at every search start; the rest lives as
-// long as the run.
+// shares. Every search start resets the walk (SearchReset, search_variant.h); the rest lives
+// as long as the run.
 struct Search {
   int32_t sum = 0;          // objective of the try just finished
   int32_t secpar = 0;       // secondary value of that try

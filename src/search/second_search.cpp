@@ -1,4 +1,4 @@
-// The second search variant. Reads sum (set by the try result), dindp and shirdiap; writes the
+// The second search variant. Reads sum (set by the try result) and shirdiap; writes the
 // walk state, the second variant's window, the pair entries of kdp and kdpsw (set-up).
 //
 // The result table dp2res keeps its cells from one search to the next, as nap1 and nap2 do:
@@ -93,8 +93,8 @@ void second_setup(int32_t iterseq, Table& tab, Second& sec) {
 
 bool second_search_step(const Params& par, int32_t itert, Table& tab, Search& srch, Second& sec,
                         Out& out) {
-  if (sec.dpcode == 7) return par.dindp == 1;  // the final try has been made
-  if (par.dindp != 1 || srch.dpend >= 0) return false;
+  if (sec.dpcode == 7) return true;  // the final try has been made
+  if (srch.dpend >= 0) return false;
 
   if (sec.ind2t == 0) {
     out.twin("\n  1=>ind2t=%d ",  // console

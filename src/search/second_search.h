@@ -8,9 +8,9 @@ struct Search;
 struct Second;
 struct Table;
 
-// Search start with vbdp = 2 and dindp = 1, for the iteration `iterseq` of the sequence.
+// The second variant's part of a search start, for the iteration `iterseq` of the sequence.
 void second_setup(int32_t iterseq, Table& tab, Second& sec);
-// One step after a try with vbdp = 2; true when the search ends now.
+// One step after a try of the second search; true when the search ends now.
 bool second_search_step(const Params& par, int32_t itert, Table& tab, Search& srch, Second& sec,
                         Out& out);
 

@@ -23,7 +23,7 @@ void try_start(const Params& par, const Current& now, const Code& code, const Se
 
   begin_try(par, now, ts, loop);
 
-  if (par.vbdp == 2)
+  if (par.mode.second_variant_line)
     out.twin("\n  new step ======> 2-nd  din  prog  work   ntry=%d varW=%d",  // console
              " \n  new step ======>  2-nd vardin prog work   ntry=%d varW=%d",  // report
              srch.ntry, 2);
