@@ -359,6 +359,11 @@ int stopped(Run& r, const RunStop& stop) {
 }  // namespace
 
 int run_main(Run& r) {
+  // Every way out below restores the terminal before its last words; this is for a way out
+  // nobody foresaw.
+  struct TerminalBack {
+    ~TerminalBack() { plat::terminal_end(); }
+  } const back;
   // What the memory asked for is for, where the place that asks does not say.
   const char* what_for = "reading the input files";
   try {

@@ -22,9 +22,9 @@
 namespace plat {
 namespace {
 
-// There is one terminal and one standard input per process, and the signal handler and the
-// exit hook that restore the terminal can reach nothing but namespace scope: these are the
-// process's own, not a run's, and so are kept here.
+// There is one terminal and one standard input per process, and the signal handler that
+// restores the terminal can reach nothing but namespace scope: these are the process's own, not
+// a run's, and so are kept here. Only the command line's run touches them.
 bool stdin_ended = false;
 // Whether standard input is a terminal, asked once: the question is a system call, and the
 // decoder polls the keyboard every thousand iteration steps. -1: not asked yet.
@@ -123,10 +123,7 @@ void terminal_begin() {
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) {
-      tty_changed = true;
-      std::atexit(restore_tty);
-    }
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) tty_changed = true;
   }
   struct sigaction sa = {};
   sa.sa_handler = on_signal;

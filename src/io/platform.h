@@ -37,8 +37,8 @@ Services real_services();
 inline long seconds(const Services& sys) { return sys.clock_ms() / 1000; }
 
 // Terminal set-up for a run: non-canonical, no-echo input when standard input is a terminal;
-// the settings are restored at exit, on errors and on the signals that stop a run. Also installs
-// the handler of those signals (below).
+// terminal_end() restores the settings, which the run does however it ends. Also installs the
+// handler of the signals that stop a run (below).
 void terminal_begin();
 void terminal_end();
 
