@@ -60,7 +60,7 @@ void release_zero_pages(void* p, std::size_t bytes);
 // Zeroed memory whose pages are all present from the start, a mapping of its own that goes with
 // its owner. Each page first touched costs a trap, dearer than zeroing the page, on a virtual
 // machine most of all; a large value that is written whole at once (the run's state) is cheaper
-// this way. From 1 MiB on it asks for huge pages. nullptr when there is none.
+// this way. From 256 KiB on it asks for huge pages. nullptr when there is none.
 void* populated_memory(std::size_t bytes);
 void release_populated(void* p, std::size_t bytes);
 
