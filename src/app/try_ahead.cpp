@@ -89,7 +89,7 @@ void prepare_ahead(Run& r) {
   void* mem = plat::populated_memory(sizeof(TryAhead));
   if (mem == nullptr) return;
   try {
-    // Without `()`, as the run's state (see main): every member has its initialiser, and the
+    // Without `()`, as the run's state (see run_in): every member has its initialiser, and the
     // memory, already zero, is not zeroed once more.
     r.ahead = TryAheadPtr(new (mem) TryAhead);
   } catch (const std::bad_alloc&) {  // its windows

@@ -37,7 +37,7 @@ enum class Guess {
 };
 
 // Its state is as large as a run's search state (copies of the code and the table, a try
-// state): its pages are mapped in one go, like the run's (see main).
+// state): its pages are mapped in one go, like the run's (see run_in).
 struct TryAhead;
 struct TryAheadFree {
   void operator()(TryAhead* a) const;

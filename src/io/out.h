@@ -1,6 +1,6 @@
 // Console and report output. Nearly every line of the simulator goes to the console
-// (standard output) and to the main report, each with its own format; call sites keep the
-// two formats side by side:
+// (standard output, or the stream a caller gives) and to the main report, each with its own
+// format; call sites keep the two formats side by side:
 //
 //   out.twin("\n  kst=%ld ",   // console
 //            "\n  kst=%ld ",   // report
@@ -122,7 +122,7 @@ struct Out {
   bool released = false;  // release() has opened the files: the held text is out
   bool failed = false;
   std::array<int, kStreams> errs{};  // by Stream: errno of its first failed write, or 0
-  int lock_fd = -1;  // the folder's lock, held until the process ends
+  int lock_fd = -1;  // the folder's lock, held until the output goes
   struct Mem {
     char* buf = nullptr;
     size_t len = 0;
