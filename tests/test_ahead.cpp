@@ -167,13 +167,13 @@ std::unique_ptr<test::World> started_ahead() {
   return w;
 }
 
-// Every way out of the process closes the run's output first; that waits for the try ahead.
-TEST(TriesAheadEnd, ClosingTheOutputJoinsTheTryAhead) {
-  const auto w = started_ahead();
+// Whatever way the run's thread leaves, the owner of the try ahead waits for it as it goes: a
+// run dropped while a try runs ahead ends cleanly instead of ending the process.
+TEST(TriesAheadEnd, TheRunGoingJoinsTheTryAhead) {
+  auto w = started_ahead();
   ASSERT_TRUE(w->ahead && w->ahead->running);
-  w->out.close_all();
-  EXPECT_FALSE(w->ahead->running);
-  EXPECT_EQ(w->out.end_helpers, nullptr);
+  w.reset();
+  SUCCEED();
 }
 
 // A signal seen by the try ahead unwinds its thread only: the run's own thread ends the run.

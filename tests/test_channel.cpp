@@ -4,6 +4,7 @@
 #include "code/random.h"
 #include "core_support.h"
 #include "decoder/decoder.h"
+#include "io/stop.h"
 
 namespace {
 
@@ -353,13 +354,18 @@ TEST(Channel, BoundsProblems) {
 
 namespace {
 
-TEST(ChannelDeath, TryOutsideTheWindowStopsTheRun) {
+TEST(ChannelStop, TryOutsideTheWindowStopsTheRun) {
   for (Loop loop : {Loop::fast, Loop::reference}) {
     const auto w = test::make();
     core::configure(*w, loop, 2, 300, 10);
     w->now.decp[1] = -4;
-    EXPECT_EXIT(decode_blocks(w->par, w->now, w->code, w->tab, w->ts, w->sys, w->out, loop),
-                ::testing::ExitedWithCode(1), "cannot run the try: decp\\[1\\]=-4");
+    try {
+      decode_blocks(w->par, w->now, w->code, w->tab, w->ts, w->sys, w->out, loop);
+      ADD_FAILURE() << "the try ran";
+    } catch (const RunStop& s) {
+      EXPECT_EQ(s.status, 1);
+      EXPECT_NE(s.message.find("cannot run the try: decp[1]=-4"), std::string::npos) << s.message;
+    }
   }
 }
 

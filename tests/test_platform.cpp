@@ -14,9 +14,9 @@ bool all_zero(const unsigned char* p, std::size_t n) {
   return std::all_of(p, p + n, [](unsigned char c) { return c == 0; });
 }
 
-// Pieces of the shared block and mappings of their own alike: zeroed, apart from each other, and
-// zeroed again after everything was given back (a freed piece is never handed out with what it
-// held). Sizes past the block's 2 MiB in all, and one larger than the block.
+// Small mappings and huge-page ones alike: zeroed, apart from each other, and zeroed again after
+// everything was given back (freed memory is never handed out with what it held). Sizes on both
+// sides of where huge pages begin, and one larger than a huge page.
 TEST(PopulatedMemory, ZeroedApartAndZeroedAgain) {
   const std::size_t sizes[] = {498632, 585520, 80, 61440, 40033, 900000, 3 << 20, 4096};
   for (int round = 0; round < 2; ++round) {
@@ -34,13 +34,6 @@ TEST(PopulatedMemory, ZeroedApartAndZeroedAgain) {
     }
     for (std::size_t k = 0; k < got.size(); ++k) plat::release_populated(got[k], sizes[k]);
   }
-}
-
-// Memory that is not a piece of the block is not taken for one.
-TEST(PopulatedMemory, OtherMemoryIsNoPiece) {
-  std::vector<unsigned char> heap(100000);
-  EXPECT_FALSE(plat::release_block_piece(heap.data()));
-  EXPECT_FALSE(plat::release_block_piece(nullptr));
 }
 
 // A size near the top of size_t is no memory to be had, not a small mapping whose size wrapped

@@ -9,6 +9,7 @@
 
 #include "code/wide.h"
 #include "e2e.h"
+#include "io/stop.h"
 #include "support.h"
 
 namespace {
@@ -378,11 +379,17 @@ TEST(Wide, BundledExampleReadsCleanly) {
   EXPECT_EQ(w->tab.kdp[4003], 8);
 }
 
-TEST(WideDeathTest, ReadingPastALimitStopsTheRun) {
+TEST(WideStop, ReadingPastALimitStopsTheRun) {
   auto w = clean();
   InFolder f;
   f.file(many_symbols(101));
-  EXPECT_EXIT(read(*w), testing::ExitedWithCode(1), "101 symbols");
+  try {
+    read(*w);
+    ADD_FAILURE() << "the file was taken";
+  } catch (const RunStop& s) {
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.message.find("101 symbols"), std::string::npos) << s.message;
+  }
 }
 
 }  // namespace

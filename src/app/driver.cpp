@@ -5,6 +5,7 @@
 #include "app/driver.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "decoder/blocks.h"
 #include "decoder/fast.h"
 #include "io/keyboard.h"
+#include "io/stop.h"
 #include "report/end_report.h"
 #include "report/results_csv.h"
 #include "search/adapt.h"
@@ -54,12 +56,8 @@ void check_output(Run& r) {
       fatal(r.out, "the run's folder was removed while the run worked in it; its reports are lost");
     fatal(r.out, "output file \"%s\" was removed while the run wrote it; what it got is lost", gone);
   }
-  if (r.out.failed_file() == nullptr) return;
-  r.out.status.end();
-  r.out.close_all();  // names every file that failed
-  plat::terminal_end();
-  std::fprintf(stderr, "kvt5151: the run stops because its output cannot be written\n");
-  std::exit(1);
+  // The closing at the run's top names every file that failed.
+  if (r.out.failed_file() != nullptr) throw RunStop{1, "the run stops because its output cannot be written"};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -308,39 +306,61 @@ namespace {
 int out_of_memory(Run& r, const std::bad_alloc& e, const char* what_for) {
   char text[400];
   plat::no_memory_text(text, sizeof text, e, what_for);
+  drop_ahead(r);
   if (!r.out.released) {
     r.out.discard();
     plat::terminal_end();
-    std::fprintf(stderr, "kvt5151: %s; run refused, no output file was written\n", text);
+    std::fprintf(r.out.messages, "kvt5151: %s; run refused, no output file was written\n", text);
     return 1;
   }
   r.out.status.end();
   r.out.close_all();  // names every file whose write failed
   plat::terminal_end();
-  std::fprintf(stderr, "kvt5151: %s; the run stops, its reports hold the lines written so far\n", text);
+  std::fprintf(r.out.messages, "kvt5151: %s; the run stops, its reports hold the lines written so far\n", text);
   return 1;
+}
+
+// Every early end of a run comes here on the run's thread: the thread ahead joined first (it
+// reads the run's tables), then the reports closed in order, each with its last line ended and
+// every failed one named, the terminal restored, and only then the reason.
+int stopped(Run& r, const RunStop& stop) {
+  drop_ahead(r);
+  r.out.status.end();
+  const bool written = r.out.close_all();
+  plat::terminal_end();
+  if (stop.signal == SIGXFSZ && !written) {
+    std::fprintf(r.out.messages, "kvt5151: the run stops because a report reached the file-size limit\n");
+    return 1;
+  }
+  std::fprintf(r.out.messages, "kvt5151: %s\n", stop.message.c_str());
+  return stop.status;
 }
 
 }  // namespace
 
 int run_main(Run& r) {
+  // Every way out below restores the terminal before its last words; this is for a way out
+  // nobody foresaw.
+  struct TerminalBack {
+    ~TerminalBack() { plat::terminal_end(); }
+  } const back;
   // What the memory asked for is for, where the place that asks does not say.
   const char* what_for = "reading the input files";
   try {
     in::Source pf, cf;
-    if (!load_inputs(pf, cf)) return 1;
+    if (!load_inputs(pf, cf, r.out.dir, r.out.messages)) return 1;
     // Start-up text is held until the inputs are known to be sound, so a refused run leaves the
     // previous run's reports as they were.
     read_and_check(r, pf, cf);
     if (r.diag.any_error()) {
       r.out.discard();
       r.diag.print(false);
-      std::fprintf(stderr, "kvt5151: run refused; no output file was written\n");
+      std::fprintf(r.out.messages, "kvt5151: run refused; no output file was written\n");
       return 1;
     }
     what_for = "the run's tables";
     r.ts.fast.threads = r.threads;
-    r.keys_quiet = !plat::input_is_terminal();
+    if (r.command_line) r.keys_quiet = !plat::input_is_terminal();
     r.ts.fast.keys_quiet = r.keys_quiet;
     // The run's own memory first, while a refusal leaves the reports as they were; the second
     // thread's is a help, not a need: without it the run keeps to one thread and writes the
@@ -350,10 +370,11 @@ int run_main(Run& r) {
       if (!fast::prepare_split(r.ts.fast, r.par)) r.threads = r.ts.fast.threads = 1;
     }
     prepare_ahead(r);
-    plat::terminal_begin();
+    // The terminal and the signals are the process's: only the command line takes them.
+    if (r.command_line) plat::terminal_begin();
     r.out.release();
     results_csv_header(r.out);
-    r.out.status.begin();
+    if (r.command_line) r.out.status.begin();
     run_passes(r);
     r.out.status.end();
     run_end(r);
@@ -365,5 +386,7 @@ int run_main(Run& r) {
     return ok ? 0 : 1;
   } catch (const std::bad_alloc& e) {
     return out_of_memory(r, e, what_for);
+  } catch (const RunStop& stop) {
+    return stopped(r, stop);
   }
 }

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app/check.h"
-#include "app/driver.h"
+#include "app/run.h"
+#include "app/run_in.h"
 #include "app/write_inputs.h"
 #include "io/params.h"
 #include "io/platform.h"
+#include "io/stop.h"
 #include "report/results_csv.h"
 
 namespace {
@@ -54,63 +56,15 @@ int usage_error(const std::string& what) {
   return 2;
 }
 
-// Before anything is written: the memory named, nothing changed. `run`: in the words of a
-// refused run.
-int refused_for_memory(const std::bad_alloc& e, const char* what_for, bool run) {
+// Before anything is written: the memory named, nothing changed.
+int refused_for_memory(const std::bad_alloc& e, const char* what_for) {
   char text[400];
   plat::no_memory_text(text, sizeof text, e, what_for);
-  std::fprintf(stderr, "kvt5151: %s; %s\n", text, run ? "run refused, no output file was written" : "nothing written");
+  std::fprintf(stderr, "kvt5151: %s; nothing written\n", text);
   return 1;
 }
 
 }  // namespace
-
-// The simulator's larger allocations (the input texts, the erasure makers' state) are pieces of
-// the platform's shared block of populated memory (plat::block_piece): on a virtual machine the
-// new heap pages they would take cost more to touch than the rest of a short run's start.
-// Smaller ones share the heap's pages with each other and go there as usual. Not under the
-// sanitizers, which bring their own allocator.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KVT_OWN_NEW 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
-    __has_feature(memory_sanitizer)
-#define KVT_OWN_NEW 0
-#endif
-#endif
-#ifndef KVT_OWN_NEW
-#define KVT_OWN_NEW 1
-#endif
-
-#if KVT_OWN_NEW
-namespace {
-constexpr std::size_t kLarge = 16384;
-}  // namespace
-
-// As the library's: memory, or a std::bad_alloc (with the size, for the message that ends the
-// run); never nullptr. The nothrow forms are the library's, which call these.
-void* operator new(std::size_t n) {
-  if (n >= kLarge)
-    if (void* p = plat::block_piece(n)) return p;
-  if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-  throw plat::NoMemory(nullptr, n);
-}
-void* operator new(std::size_t n, std::align_val_t al) {
-  const auto a = static_cast<std::size_t>(al);
-  if (n >= kLarge && a <= 4096)  // pieces start on a page
-    if (void* p = plat::block_piece(n)) return p;
-  // aligned_alloc wants a multiple of the alignment: rounded up, unless that would wrap.
-  if (n <= SIZE_MAX - a)
-    if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a)) return p;
-  throw plat::NoMemory(nullptr, n);
-}
-void operator delete(void* p) noexcept {
-  if (!plat::release_block_piece(p)) std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete(void* p, std::align_val_t) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { operator delete(p); }
-#endif
 
 int main(int argc, char** argv) {
   // A report opened with standard output closed would take its number, and the console text
@@ -146,12 +100,16 @@ int main(int argc, char** argv) {
 
   // -C DIR comes first, as with make and git; it changes where every file is read and written.
   size_t k = 0;
+  const char* folder = nullptr;
   if (args.size() >= 1 && is(args[0], "-C")) {
     if (args.size() < 2) return usage_error("-C needs a folder");
-    if (chdir(args[1]) != 0) {
-      std::fprintf(stderr, "kvt5151: cannot work in \"%s\": %s\n", args[1], std::strerror(errno));
+    folder = args[1];
+    const int fd = plat::open_folder(folder);
+    if (fd < 0) {
+      std::fprintf(stderr, "kvt5151: cannot work in \"%s\": %s\n", folder, std::strerror(errno));
       return 1;
     }
+    close(fd);
     k = 2;
   }
 
@@ -180,34 +138,44 @@ int main(int argc, char** argv) {
     return usage_error("--check does not go with --set or --write");
   if (!sets.empty() && write_to == nullptr) return usage_error("--set needs --write OUTDIR");
 
-  // One run's whole state; far too large for the stack, and written whole at start-up, so its
-  // pages are mapped in one go rather than faulted in one by one. Made without `()`: every
-  // member has its initialiser, so this is the state value-initialisation gives, without first
-  // zeroing the already zeroed memory once more.
+  if (!check && write_to == nullptr) {
+    RunArgs run;
+    if (folder != nullptr) run.folder = folder;
+    run.threads = threads;
+    run.command_line = true;
+    return run_in(run);
+  }
+  // The check and the writing of input files are the command line's own: they work in the
+  // folder as the process's current one.
+  if (folder != nullptr && chdir(folder) != 0) {
+    std::fprintf(stderr, "kvt5151: cannot work in \"%s\": %s\n", folder, std::strerror(errno));
+    return 1;
+  }
+  // The state of a run, for the reading it shares with one (see run_in).
   struct Placed {
     void operator()(Run* r) const {
       r->~Run();
       plat::release_populated(r, sizeof(Run));
     }
   };
-  const bool runs = !check && write_to == nullptr;
   void* mem = plat::populated_memory(sizeof(Run));
-  if (mem == nullptr) return refused_for_memory(plat::NoMemory("the run's state", sizeof(Run)), "", runs);
+  if (mem == nullptr) return refused_for_memory(plat::NoMemory("the run's state", sizeof(Run)), "");
   Run* made = nullptr;
   try {
     made = new (mem) Run;
   } catch (const std::bad_alloc& e) {
     plat::release_populated(mem, sizeof(Run));
-    return refused_for_memory(e, "the run's windows", runs);
+    return refused_for_memory(e, "the run's windows");
   }
   const std::unique_ptr<Run, Placed> run(made);
   run->threads = threads;
-  // A run looks after its own memory (run_main): it may have reports to close.
-  if (runs) return run_main(*run);
   try {
     if (check) return check_main(*run);
     return write_inputs_main(*run, sets, write_to);
   } catch (const std::bad_alloc& e) {
-    return refused_for_memory(e, "reading the input files", false);
+    return refused_for_memory(e, "reading the input files");
+  } catch (const RunStop& stop) {
+    std::fprintf(stderr, "kvt5151: %s\n", stop.message.c_str());
+    return stop.status;
   }
 }

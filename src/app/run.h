@@ -33,6 +33,9 @@ struct Run {
   Loop loop = Loop::fast;
   int threads = 1;  // threads the run may use; the output is the same for any number
   bool keys_quiet = false;  // no key can reach the run: standard input is not a terminal
+  // Started by the command line, which lends it the process's terminal (keys, status line) and
+  // signal handlers; a run inside another program touches neither.
+  bool command_line = false;
   Out out;
   Diag diag;
 

@@ -39,11 +39,11 @@ void start_up(Run& r, in::Source& pf, in::Source& cf) {
 
 }  // namespace
 
-bool load_inputs(in::Source& pf, in::Source& cf) {
+bool load_inputs(in::Source& pf, in::Source& cf, int dir, std::FILE* messages) {
   for (auto [src, name] : {std::pair{&pf, kParamFile}, std::pair{&cf, kControlFile}}) {
     std::string why;
-    if (!in::load(*src, name, &why)) {
-      std::fprintf(stderr, "kvt5151: cannot read input file \"%s\": %s\n", name, why.c_str());
+    if (!in::load(*src, name, &why, nullptr, dir)) {
+      std::fprintf(messages, "kvt5151: cannot read input file \"%s\": %s\n", name, why.c_str());
       return false;
     }
   }
@@ -59,7 +59,7 @@ void read_and_check(Run& r, in::Source& pf, in::Source& cf) {
   check_params(r);
   check_window(r);
   check_tries_decide(r);
-  check_wide(r.par, r.code, r.tab, r.diag);
+  check_wide(r.par, r.code, r.tab, r.diag, r.out.dir);
   // Only a run that can start is worth the estimate; its values are then all in range.
   if (!r.diag.any_error()) warn_long_run(r, cf);
 }

@@ -11,6 +11,7 @@
 #include "decoder/blocks.h"
 #include "decoder/decoder.h"
 #include "decoder/fast.h"
+#include "io/stop.h"
 #include "search/search_variant.h"
 #include "search/try_result.h"
 
@@ -48,15 +49,6 @@ void join(TryAhead& a, Run& r) {
   a.worker.join();
   a.running = false;
   r.ts.fast.threads = r.threads;
-  r.out.end_helpers = nullptr;
-  r.out.helpers = nullptr;
-}
-
-// From Out::close_all on the run's thread: every way out of the process passes there.
-void join_before_exit(void* p) {
-  TryAhead& a = *static_cast<TryAhead*>(p);
-  if (a.running) a.worker.join();
-  a.running = false;
 }
 
 void run_try_ahead(TryAhead& a) {
@@ -65,7 +57,9 @@ void run_try_ahead(TryAhead& a) {
     begin_try(a.par, a.now, a.ts, Loop::fast);
     a.ts.prtcnt = 0;  // the run's count goes on from where it stands when the try is taken
     a.end = decode_blocks(a.par, a.now, a.code, a.tab, a.ts, a.sys, a.out, Loop::fast);
-  } catch (const HelperStopped&) {
+  } catch (const RunStop&) {
+    // The run's own thread sees the same cause (the signal's flag, or the try's bounds, which it
+    // checks before it starts a try ahead) and ends the run itself.
     a.stopped = true;
   } catch (const std::bad_alloc&) {
     a.stopped = true;  // its kept erasures: the run's thread decodes the try itself
@@ -77,6 +71,10 @@ void run_try_ahead(TryAhead& a) {
 bool may_run_ahead(const Params& par, int threads, Loop loop, bool keys_quiet) {
   return threads >= 2 && loop == Loop::fast && par.mode.quiet_tries &&
          (!par.mode.decoder_polls_keys || keys_quiet);
+}
+
+TryAhead::~TryAhead() {
+  if (worker.joinable()) worker.join();
 }
 
 void TryAheadFree::operator()(TryAhead* a) const {
@@ -91,7 +89,7 @@ void prepare_ahead(Run& r) {
   void* mem = plat::populated_memory(sizeof(TryAhead));
   if (mem == nullptr) return;
   try {
-    // Without `()`, as the run's state (see main): every member has its initialiser, and the
+    // Without `()`, as the run's state (see run_in): every member has its initialiser, and the
     // memory, already zero, is not zeroed once more.
     r.ahead = TryAheadPtr(new (mem) TryAhead);
   } catch (const std::bad_alloc&) {  // its windows
@@ -100,7 +98,6 @@ void prepare_ahead(Run& r) {
   }
   TryAhead& a = *r.ahead;
   a.par = r.par;
-  a.out.helper = true;
   a.sys = {no_key, key_none, r.sys.clock_ms, r.sys.calendar};
   a.ts.fast.threads = 1;  // the two cores are taken by the two tries
 }
@@ -160,8 +157,6 @@ void start_ahead(Run& r, bool started) {
   a.end = TryEnd::done;
   ++a.started;
   r.ts.fast.threads = 1;
-  r.out.end_helpers = join_before_exit;
-  r.out.helpers = &a;
   a.running = true;
   try {
     a.worker = std::thread(run_try_ahead, std::ref(a));
@@ -171,8 +166,6 @@ void start_ahead(Run& r, bool started) {
     a.usable = false;
     --a.started;
     r.ts.fast.threads = r.threads;
-    r.out.end_helpers = nullptr;
-    r.out.helpers = nullptr;
   }
 }
 

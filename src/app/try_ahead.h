@@ -12,7 +12,8 @@
 // trace or dump lines, or whose decoder could see a key, never run tries ahead (may_run_ahead).
 // It reads copies taken on the run's thread and writes only its own try state, so the two
 // threads share nothing while it runs; the run's thread joins it before it looks at its results,
-// at the end of every search and, through Out::end_helpers, on every way out of the process.
+// at the end of every search and at every early end of the run, and its owner's end joins it
+// whatever way the run's thread leaves.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,7 @@ enum class Guess {
 };
 
 // Its state is as large as a run's search state (copies of the code and the table, a try
-// state): its pages are mapped in one go, like the run's (see main).
+// state): its pages are mapped in one go, like the run's (see run_in).
 struct TryAhead;
 struct TryAheadFree {
   void operator()(TryAhead* a) const;
@@ -62,16 +63,22 @@ struct TryAhead {
 
   // Written by the thread of the try ahead, read by the run's thread after the join.
   TryState ts;
-  Out out;  // a helper's output (Out::helper): every line dropped
+  Out out;  // nothing is opened on it: every line is dropped
   plat::Services sys{};
   TryEnd end = TryEnd::done;
-  bool stopped = false;  // a signal unwound the try (HelperStopped), or its memory ran short
+  bool stopped = false;  // a stop (a signal) unwound the try, or its memory ran short
 
   std::thread worker;
   bool running = false;  // started and not yet joined
 
   // How the tries ahead fared, for measurement and tests.
   int64_t started = 0, taken = 0, dropped = 0;
+
+  TryAhead() = default;
+  TryAhead(const TryAhead&) = delete;
+  TryAhead& operator=(const TryAhead&) = delete;
+  // Its thread reads this state: the owner that goes waits for it first.
+  ~TryAhead();
 };
 
 // Whether a run may run tries ahead: two threads or more, the fast loop, no line written during

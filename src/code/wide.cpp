@@ -252,7 +252,7 @@ void read_wide(const Params& par, const Code& code, Wide& wide, Table& tab, Out&
   in::Source s;
   bool missing = false;
   std::string why;
-  if (!in::load(s, kFile, &why, &missing)) {
+  if (!in::load(s, kFile, &why, &missing, out.dir)) {
     if (missing) return;  // noted at start-up; the run goes on without wide thresholds
     fatal(out, "%s: cannot be read now (%s); it could at start-up", kFile, why.c_str());
   }
@@ -286,15 +286,15 @@ void wide_stat_report(Wide& wide, Out& out) {
   reset_wide_stats(wide);
 }
 
-void check_wide(const Params& par, const Code& code, const Table& /*tab*/, Diag& diag) {
+void check_wide(const Params& par, const Code& code, const Table& /*tab*/, Diag& diag, int dir) {
   in::Source s;
   bool missing = false;
   std::string why;
-  if (!in::load(s, kFile, &why, &missing)) {
+  if (!in::load(s, kFile, &why, &missing, dir)) {
     // Only a file that is not there means no wide thresholds: one that is there and cannot be
     // read would otherwise be left out without a word.
     if (missing)
-      std::fprintf(stderr, "%s: not found; the run goes on without wide thresholds\n", kFile);
+      std::fprintf(diag.messages, "%s: not found; the run goes on without wide thresholds\n", kFile);
     else
       diag.error(kFile, 0, "cannot be read: %s (to run without wide thresholds, remove it)",
                  why.c_str());

@@ -1,6 +1,8 @@
 // Wide thresholds: groups of information symbols with their syndrome elements and statistics,
 // read from the optional file threshold.c.
 #pragma once
+#include <fcntl.h>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -48,4 +50,4 @@ void reset_wide_stats(Wide& wide);
 void wide_stat_report(Wide& wide, Out& out);
 // Start-up: reads threshold.c without keeping anything and records an error in diag for every
 // limit it exceeds, so a bad file refuses the run before any output is written.
-void check_wide(const Params& par, const Code& code, const Table& tab, Diag& diag);
+void check_wide(const Params& par, const Code& code, const Table& tab, Diag& diag, int dir = AT_FDCWD);

@@ -47,9 +47,8 @@ struct Maker {
 // One try's erasure bytes: the kept ones (made here, or by a producer thread when the table
 // allows threads), then those past the kept ones, made in chunks as the loop comes to them. The
 // loop's thread waits only when it catches up with the producer. Joins the producer when the
-// try ends, however it ends (a stop mid-try is fine: the kept bytes go on from where it stopped).
-// Only std::exit leaves it running: the process ends, and nothing that exit frees is the
-// producer's (the try state lives on the heap of main, which exit does not destroy).
+// try ends, however it ends (a stop mid-try is fine: the kept bytes go on from where it stopped;
+// a RunStop thrown through the loop joins it on the way out).
 class Feed {
  public:
   // `external`: the kept bytes still to make are left to the caller's thread (make_kept), which

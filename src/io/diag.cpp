@@ -2,10 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
+#include <utility>
 
-#include "io/out.h"
-#include "io/platform.h"
+#include "io/stop.h"
 
 namespace {
 
@@ -17,12 +16,12 @@ constexpr int kShownWarnings = 20;  // a broken file can fail at every later ite
   return buf;
 }
 
-void say(const Problem& p) {
+void say(std::FILE* to, const Problem& p) {
   if (p.line > 0)
-    std::fprintf(stderr, "%s:%d: %s%s\n", p.file.c_str(), p.line, p.error ? "" : "warning: ",
+    std::fprintf(to, "%s:%d: %s%s\n", p.file.c_str(), p.line, p.error ? "" : "warning: ",
                  p.text.c_str());
   else
-    std::fprintf(stderr, "%s: %s%s\n", p.file.c_str(), p.error ? "" : "warning: ", p.text.c_str());
+    std::fprintf(to, "%s: %s%s\n", p.file.c_str(), p.error ? "" : "warning: ", p.text.c_str());
 }
 
 }  // namespace
@@ -33,9 +32,9 @@ void Diag::warn(const char* file, int line, const char* fmt, ...) {
   problems.push_back({file, line, vformat(fmt, ap), false});
   va_end(ap);
   if (echo_warnings) {
-    if (warnings_shown < kShownWarnings) say(problems.back());
+    if (warnings_shown < kShownWarnings) say(messages, problems.back());
     else if (warnings_shown == kShownWarnings)
-      std::fprintf(stderr, "kvt5151: further warnings not shown\n");
+      std::fprintf(messages, "kvt5151: further warnings not shown\n");
     ++warnings_shown;
   }
 }
@@ -58,16 +57,13 @@ std::size_t Diag::error_count() const {
 
 void Diag::print(bool with_warnings) const {
   for (const Problem& p : problems)
-    if (p.error || with_warnings) say(p);
+    if (p.error || with_warnings) say(messages, p);
 }
 
-void fatal(Out& out, const char* fmt, ...) {
+void fatal(Out&, const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
   std::string m = vformat(fmt, ap);
   va_end(ap);
-  out.close_all();
-  plat::terminal_end();
-  std::fprintf(stderr, "kvt5151: %s\n", m.c_str());
-  std::exit(1);
+  throw RunStop{1, std::move(m)};
 }

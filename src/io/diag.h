@@ -5,6 +5,7 @@
 // written.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,18 +21,19 @@ struct Problem {
 // The problems of one start-up, in the order they were found. Reset: `= {}`.
 struct Diag {
   std::vector<Problem> problems;
-  bool echo_warnings = true;  // print warnings to standard error as they come
+  bool echo_warnings = true;  // print warnings to the message stream as they come
+  std::FILE* messages = stderr;  // the run's message stream
   int warnings_shown = 0;
 
   [[gnu::format(printf, 4, 5)]] void warn(const char* file, int line, const char* fmt, ...);
   [[gnu::format(printf, 4, 5)]] void error(const char* file, int line, const char* fmt, ...);
   bool any_error() const;
   std::size_t error_count() const;
-  // Every error (and, when asked, every warning) as FILE:LINE: message on standard error.
+  // Every error (and, when asked, every warning) as FILE:LINE: message on the message stream.
   void print(bool with_warnings) const;
 };
 
 // A problem found at run time (a window that does not fit, a wide-threshold file that changed
-// under the run): message on standard error, the outputs flushed and closed, the terminal
-// restored, exit status 1.
+// under the run): stops the run with status 1 (a RunStop); its top closes the outputs, restores
+// the terminal and then gives the message.
 [[noreturn, gnu::format(printf, 2, 3)]] void fatal(Out& out, const char* fmt, ...);

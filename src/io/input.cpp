@@ -227,7 +227,7 @@ Got read_float(Source& s, float* out, const Item& item) {
 
 }  // namespace
 
-bool load(Source& s, const char* name, std::string* why, bool* missing) {
+bool load(Source& s, const char* name, std::string* why, bool* missing, int dir) {
   s.name = name;
   s.text.clear();
   s.pos = 0;
@@ -239,7 +239,7 @@ bool load(Source& s, const char* name, std::string* why, bool* missing) {
     return false;
   };
   // Opening a FIFO for reading waits for a writer: not blocking lets it be refused instead.
-  const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = openat(dir, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     if (missing != nullptr) *missing = errno == ENOENT;
     return fail(std::strerror(errno));

@@ -11,6 +11,8 @@
 // that ends right after a number, without a line end, was most likely cut inside it: the value
 // is kept, but the file is refused.
 #pragma once
+#include <fcntl.h>
+
 #include <cstdint>
 #include <string>
 
@@ -38,7 +40,9 @@ constexpr long long kMaxInputBytes = 64LL << 20;
 // or a device would never end or block) or is larger than kMaxInputBytes. `why`, when given,
 // gets the reason: the system's message, or what is wrong with the file; `missing`, when given,
 // tells whether the file is not there at all (as against there but unreadable).
-bool load(Source& s, const char* name, std::string* why = nullptr, bool* missing = nullptr);
+// `dir`: the folder the name is in (a descriptor, or AT_FDCWD).
+bool load(Source& s, const char* name, std::string* why = nullptr, bool* missing = nullptr,
+          int dir = AT_FDCWD);
 
 // The name of an item in messages, for the values that have no label of their own ("decp[17]",
 // "kdp entry 5"). The text is made only when a message needs it: the files hold some 27,000

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "io/platform.h"
+#include "io/stop.h"
 
 namespace {
 
@@ -56,30 +57,23 @@ void note_error(Out& o, size_t k, int err) {
 }
 
 [[noreturn]] void cannot(const char* what, const char* name, int err) {
-  std::fprintf(stderr, "kvt5151: %s \"%s\": %s\n", what, name, std::strerror(err));
-  std::exit(1);
+  throw RunStop{1, std::string(what) + " \"" + name + "\": " + std::strerror(err)};
 }
 
 // A second run in the same folder would empty the files this one writes and interleave its own
 // lines with them.
-int lock_or_exit() {
-  const plat::FolderLock lock = plat::lock_folder(kLockFile);
-  if (!lock.holder.empty()) {
-    std::fprintf(stderr,
-                 "kvt5151: another run is working in this folder (%s holds \"%s\"); this run is "
-                 "refused and has changed nothing\n",
-                 lock.holder.c_str(), kLockFile);
-    std::exit(1);
-  }
-  if (!lock.refused.empty()) {
-    std::fprintf(stderr, "kvt5151: cannot create lock file \"%s\": %s; this run is refused and has "
-                 "changed nothing (remove it)\n", kLockFile, lock.refused.c_str());
-    std::exit(1);
-  }
+int lock_or_refuse(const Out& o) {
+  const plat::FolderLock lock = plat::lock_folder(kLockFile, o.dir);
+  if (!lock.holder.empty())
+    throw RunStop{1, "another run is working in this folder (" + lock.holder + " holds \"" +
+                         kLockFile + "\"); this run is refused and has changed nothing"};
+  if (!lock.refused.empty())
+    throw RunStop{1, std::string("cannot create lock file \"") + kLockFile + "\": " + lock.refused +
+                         "; this run is refused and has changed nothing (remove it)"};
   if (lock.fd >= 0) return lock.fd;
   // A file system without locks (some network mounts) must not stop every run on it.
   if (lock.err == ENOLCK || lock.err == EOPNOTSUPP || lock.err == ENOSYS) {
-    std::fprintf(stderr, "kvt5151: note: the folder cannot be locked (%s); start no second run in it\n",
+    std::fprintf(o.messages, "kvt5151: note: the folder cannot be locked (%s); start no second run in it\n",
                  std::strerror(lock.err));
     return -1;
   }
@@ -89,51 +83,48 @@ int lock_or_exit() {
 // Opens an output file without emptying it; `made` when this call created it. Not blocking: a
 // FIFO without a reader is refused (ENXIO) instead of holding the run, and the lock, in open();
 // one with a reader opens and is refused by its kind (output_kind).
-int open_output(const char* name, bool& made) {
+int open_output(int dir, const char* name, bool& made) {
   constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   made = false;
-  int fd = open(name, kFlags | O_CREAT | O_EXCL, 0666);
+  int fd = openat(dir, name, kFlags | O_CREAT | O_EXCL, 0666);
   if (fd >= 0) {
     made = true;
     return fd;
   }
   if (errno != EEXIST) return -1;
   // There already (or a link to where it will be).
-  return open(name, kFlags | O_CREAT, 0666);
+  return openat(dir, name, kFlags | O_CREAT, 0666);
 }
 
 // Refuses, naming the file, an output that was opened but cannot take a report.
 [[noreturn]] void refuse_kind(const char* name, const char* kind) {
-  std::fprintf(stderr,
-               "kvt5151: cannot create output file \"%s\": not a regular file (%s); outputs go to "
-               "regular files or /dev/null\n",
-               name, kind);
-  std::exit(1);
+  throw RunStop{1, std::string("cannot create output file \"") + name + "\": not a regular file (" +
+                       kind + "); outputs go to regular files or /dev/null"};
 }
 
 // Every output file opened, and found to be one that can take a report, before any is emptied:
 // a run that cannot open one of them leaves the earlier run's reports as they were and takes
 // away the files it made.
-void open_all(std::array<FILE*, kOutFiles.size()>& files) {
+void open_all(int dir, std::array<FILE*, kOutFiles.size()>& files) {
   std::array<int, kOutFiles.size()> fd{};
   std::array<bool, kOutFiles.size()> made{};
   const auto take_back = [&](size_t upto) {
     for (size_t k = 0; k < upto; ++k) {
       close(fd[k]);
-      if (made[k]) unlink(kOutFiles[k].name);
+      if (made[k]) unlinkat(dir, kOutFiles[k].name, 0);
     }
   };
   for (size_t r = 0; r < kOutFiles.size(); ++r) {
     const char* name = kOutFiles[r].name;
     bool m = false;
-    fd[r] = open_output(name, m);
+    fd[r] = open_output(dir, name, m);
     made[r] = m;
     if (fd[r] < 0) {
       const int err = errno;
       take_back(r);
       // A FIFO without a reader, or a socket: say what it is rather than "No such device".
       struct stat st {};
-      if (stat(name, &st) == 0)
+      if (fstatat(dir, name, &st, 0) == 0)
         if (const char* kind = output_kind(st)) refuse_kind(name, kind);
       cannot("cannot create output file", name, err);
     }
@@ -292,10 +283,7 @@ void Out::both(const char* fmt, ...) {
 void Out::hold() {
   f[kConsole] = open_memstream(&mem[kConsole].buf, &mem[kConsole].len);
   f[kReport] = open_memstream(&mem[kReport].buf, &mem[kReport].len);
-  if (f[kConsole] == nullptr || f[kReport] == nullptr) {
-    std::fprintf(stderr, "kvt5151: out of memory at start\n");
-    std::exit(1);
-  }
+  if (f[kConsole] == nullptr || f[kReport] == nullptr) throw RunStop{1, "out of memory at start"};
 }
 
 void Out::discard() {
@@ -303,7 +291,7 @@ void Out::discard() {
   for (size_t k : {kConsole, kReport}) {
     FILE* h = f[k];
     f[k] = nullptr;
-    if (h == nullptr || h == stdout) continue;
+    if (h == nullptr || h == console_to) continue;
     for (FILE*& file : files)
       if (file == h) file = nullptr;
     std::fclose(h);
@@ -319,10 +307,10 @@ void Out::release() {
   FILE* held_rep = f[kReport];
   if (held_con != nullptr) std::fflush(held_con);
   if (held_rep != nullptr) std::fflush(held_rep);
-  lock_fd = lock_or_exit();
+  lock_fd = lock_or_refuse(*this);
   // The run's files in the order the run opens them (the two input files are already read).
-  open_all(files);
-  if (std::fwrite(mem[kConsole].buf, 1, mem[kConsole].len, stdout) != mem[kConsole].len)
+  open_all(dir, files);
+  if (std::fwrite(mem[kConsole].buf, 1, mem[kConsole].len, console_to) != mem[kConsole].len)
     note_error(*this, kConsole, errno);
   for (size_t r = 0; r < kOutFiles.size(); ++r)
     if (kOutFiles[r].stream == static_cast<int>(Stream::report) &&
@@ -336,7 +324,7 @@ void Out::release() {
   }
   // The tails of the held text carry over: the files continue it.
   released = true;
-  f[kConsole] = stdout;
+  f[kConsole] = console_to;
   for (size_t r = 0; r < kOutFiles.size(); ++r)
     if (kOutFiles[r].stream >= 0) f[static_cast<size_t>(kOutFiles[r].stream)] = files[r];
 }
@@ -354,25 +342,19 @@ void end_line(Out& o, size_t k) {
 }
 
 // `stream_err`: the first error of the stream that writes the file, 0 for none.
-bool close_one(FILE*& f, const char* name, int stream_err) {
+bool close_one(FILE* err_to, FILE*& f, const char* name, int stream_err) {
   if (f == nullptr) return true;
   int err = 0;
   if (std::ferror(f) != 0) err = stream_err != 0 ? stream_err : EIO;
   if (std::fclose(f) != 0 && err == 0) err = errno;
   f = nullptr;
-  if (err != 0) std::fprintf(stderr, "kvt5151: writing \"%s\" failed: %s\n", name, std::strerror(err));
+  if (err != 0) std::fprintf(err_to, "kvt5151: writing \"%s\" failed: %s\n", name, std::strerror(err));
   return err == 0;
 }
 
 }  // namespace
 
 bool Out::close_all() {
-  if (helper) throw HelperStopped{};
-  if (end_helpers != nullptr) {
-    void (*end)(void*) = end_helpers;
-    end_helpers = nullptr;
-    end(helpers);
-  }
   status.end();
   bool ok = true;
   for (size_t k = 0; k < kStreams; ++k) end_line(*this, k);
@@ -381,18 +363,18 @@ bool Out::close_all() {
     if (std::fflush(c) != 0 && err == 0) err = errno;
     if (err == 0 && std::ferror(c) != 0) err = EIO;
     if (err != 0) {
-      std::fprintf(stderr, "kvt5151: writing standard output failed: %s\n", std::strerror(err));
+      std::fprintf(messages, "kvt5151: writing standard output failed: %s\n", std::strerror(err));
       ok = false;
     }
     f[kConsole] = nullptr;
-    if (c != stdout) std::fclose(c);  // held text: nothing of it is shown
+    if (c != console_to) std::fclose(c);  // held text: nothing of it is shown
   }
   // A file written through a stream is closed as that stream, whatever it writes to now, so a
   // run stopped at start-up drops its held report.
   for (size_t r : kClosingOrder) {
     const OutFile& o = kOutFiles[r];
     FILE*& target = o.stream < 0 ? files[r] : f[static_cast<size_t>(o.stream)];
-    ok &= close_one(target, o.name, o.stream < 0 ? 0 : errs[static_cast<size_t>(o.stream)]);
+    ok &= close_one(messages, target, o.name, o.stream < 0 ? 0 : errs[static_cast<size_t>(o.stream)]);
     files[r] = nullptr;
   }
   if (failed) ok = false;
@@ -416,8 +398,8 @@ const char* Out::failed_file() const {
 
 const char* Out::removed() const {
   struct stat st {};
-  // A removed folder stays the working folder of the run, with no name left to it.
-  if (stat(".", &st) == 0 && st.st_nlink == 0) return ".";
+  // A removed folder stays open to the run, with no name left to it.
+  if ((dir == AT_FDCWD ? stat(".", &st) : fstat(dir, &st)) == 0 && st.st_nlink == 0) return ".";
   for (size_t r = 0; r < kOutFiles.size(); ++r)
     if (files[r] != nullptr && fstat(fileno(files[r]), &st) == 0 && S_ISREG(st.st_mode) &&
         st.st_nlink == 0)
@@ -451,7 +433,7 @@ void Out::capture_end(Capture& c) {
 Out::~Out() {
   for (size_t k = 0; k < kStreams; ++k) {
     FILE* s = f[k];
-    bool is_file = s == stdout;
+    bool is_file = s == console_to;
     for (FILE* file : files) is_file = is_file || s == file;
     if (s != nullptr && !is_file) std::fclose(s);  // held or captured text
     std::free(mem[k].buf);

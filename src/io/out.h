@@ -1,6 +1,6 @@
 // Console and report output. Nearly every line of the simulator goes to the console
-// (standard output) and to the main report, each with its own format; call sites keep the
-// two formats side by side:
+// (standard output, or the stream a caller gives) and to the main report, each with its own
+// format; call sites keep the two formats side by side:
 //
 //   out.twin("\n  kst=%ld ",   // console
 //            "\n  kst=%ld ",   // report
@@ -8,6 +8,7 @@
 //
 // The format attributes let -Wformat check every call.
 #pragma once
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -54,13 +55,18 @@ const char* output_kind(const struct stat& st);
 // instead of writing into the same files. Not an output: it stays after the run.
 inline constexpr const char* kLockFile = "kvt5151.lock";
 
-// Thrown where a helper's output is closed (see Out::helper).
-struct HelperStopped {};
-
 // The output of one run. Until start-up has been validated, the console and the main report
 // are held in memory (hold() / release()), so a refused input leaves earlier reports untouched.
 // Every write error is kept with the system's reason (errno) of its stream.
 struct Out {
+  // Where the run is: its folder (every output, and the lock, is opened relative to it), the
+  // stream its console text goes to once released, and the one for its messages. A run inside
+  // another program gets its own; the command line's are the current folder, standard output
+  // and standard error.
+  int dir = AT_FDCWD;
+  FILE* console_to = stdout;
+  FILE* messages = stderr;
+
   std::array<FILE*, kStreams> f{};  // by Stream; nullptr: not open (writes are dropped)
   std::array<FILE*, kOutFiles.size()> files{};  // by row of kOutFiles, once released
   Status status;  // the status line shares the terminal with the console
@@ -81,12 +87,12 @@ struct Out {
   // Drop what is held (used by the input check, which writes nothing).
   void discard();
   // Lock the folder (kLockFile), open every output file in its order, and only when all are
-  // open empty them; then write the held text to standard output and to the main report.
-  // Exits with a message when another run holds the folder or a file cannot be opened; the
-  // earlier reports are then as they were, and the files this run made are removed again.
+  // open empty them; then write the held text to the console and to the main report.
+  // Throws a RunStop when another run holds the folder or a file cannot be opened; the earlier
+  // reports are then as they were, and the files this run made are removed again.
   void release();
-  // Flush and close every output in the run's closing order; false (with a message on
-  // standard error) when any write failed.
+  // Flush and close every output in the run's closing order; false (with a message on the
+  // message stream) when any write failed.
   bool close_all();
   // Flush everything (its errors kept like those of writes): at the end of every results
   // block, so that a run killed later keeps every finished pass, and before a key is awaited.
@@ -116,7 +122,7 @@ struct Out {
   bool released = false;  // release() has opened the files: the held text is out
   bool failed = false;
   std::array<int, kStreams> errs{};  // by Stream: errno of its first failed write, or 0
-  int lock_fd = -1;  // the folder's lock, held until the process ends
+  int lock_fd = -1;  // the folder's lock, held until the output goes
   struct Mem {
     char* buf = nullptr;
     size_t len = 0;
@@ -130,14 +136,4 @@ struct Out {
     bool newline = false;
   };
   std::array<Tail, kStreams> tails{};
-
-  // Work done for the run on another thread (a try run ahead) must end before the process
-  // does, and every way out of a run closes its output first: close_all() calls this, once,
-  // before it closes anything. Set by the code that starts such work, cleared when it ends.
-  void (*end_helpers)(void*) = nullptr;
-  void* helpers = nullptr;
-  // The output of such a helper: nothing is open, so every line is dropped, and the ways out of
-  // a run (a signal seen at a block, fatal()) throw HelperStopped on its thread instead of
-  // ending the process, which is the run's own thread's business.
-  bool helper = false;
 };

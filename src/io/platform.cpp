@@ -15,16 +15,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <mutex>
 
 #include "io/out.h"
+#include "io/stop.h"
 
 namespace plat {
 namespace {
 
-// There is one terminal and one standard input per process, and the signal handler and the
-// exit hook that restore the terminal can reach nothing but namespace scope: these are the
-// process's own, not a run's, and so are kept here.
+// There is one terminal and one standard input per process, and the signal handler that
+// restores the terminal can reach nothing but namespace scope: these are the process's own, not
+// a run's, and so are kept here. Only the command line's run touches them.
 bool stdin_ended = false;
 // Whether standard input is a terminal, asked once: the question is a system call, and the
 // decoder polls the keyboard every thousand iteration steps. -1: not asked yet.
@@ -75,7 +75,9 @@ long real_clock_ms() {
 
 std::string real_calendar() {
   std::time_t t = std::time(nullptr);
-  char* s = std::ctime(&t);
+  // ctime_r: ctime's buffer is one for the whole process, and two runs may ask at once.
+  char buf[64];
+  const char* s = ctime_r(&t, buf);
   return s != nullptr ? std::string(s) : std::string("?");
 }
 
@@ -121,10 +123,7 @@ void terminal_begin() {
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) {
-      tty_changed = true;
-      std::atexit(restore_tty);
-    }
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) tty_changed = true;
   }
   struct sigaction sa = {};
   sa.sa_handler = on_signal;
@@ -149,24 +148,10 @@ void terminal_end() { restore_tty(); }
 #ifndef KVT_HEAP_ONLY
 namespace {
 
-// On a virtual machine the first touch of each new 4 KiB page costs several microseconds, even
-// when the page is present, as the host backs it in its turn: the run's state, the tries' state
-// and the input texts are some 300 such pages, more than all the rest of a short run. A
-// transparent huge page is backed at one touch, so such memory is carved from one shared,
-// 2 MiB-aligned block that asks for one. Where the system gives no huge page, the pieces are
-// populated 4 KiB page by page, as a mapping of their own would be.
+// A transparent huge page is backed at one touch, where 512 pages of 4 KiB each cost a trap of
+// several microseconds on a virtual machine: the run's large tables ask for them.
 constexpr std::size_t kBlock = std::size_t(2) << 20;
-constexpr std::size_t kPiece = 4096;  // pieces start on a page: populated by whole pages
-
-struct SharedBlock {
-  char* base = nullptr;
-  bool failed = false;   // no block could be mapped: not asked again
-  std::size_t used = 0;  // bytes carved so far; a freed piece is not reused
-  int live = 0;          // pieces not yet freed: the block goes with the last one
-};
-// Pieces are taken and freed on the run's thread and on the thread of a try ahead.
-std::mutex block_lock;
-SharedBlock block;
+constexpr std::size_t kPage = 4096;
 
 // `size` bytes (a multiple of kBlock) of zeroed memory on a 2 MiB boundary, asking for huge
 // pages; nullptr when there is none.
@@ -184,54 +169,27 @@ char* map_huge(std::size_t size) {
 }
 
 std::size_t whole_blocks(std::size_t bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; }
+std::size_t whole_pages(std::size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
+
+// Populated memory from this size on gets huge pages of its own: zeroing the rest of a huge
+// page costs less than the traps of the 64 or more small pages it replaces. Smaller memory is
+// mapped by the page.
+constexpr std::size_t kHugeFrom = kBlock / 8;
+
+std::size_t populated_size(std::size_t bytes) {
+  return bytes >= kHugeFrom ? whole_blocks(bytes) : whole_pages(bytes != 0 ? bytes : 1);
+}
 
 void populate(char* p, std::size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
   if (madvise(p, bytes, MADV_POPULATE_WRITE) == 0) return;
 #endif
   // A kernel without MADV_POPULATE_WRITE (before 5.14): a write to each page does the same.
-  for (std::size_t k = 0; k < bytes; k += kPiece) static_cast<volatile char*>(p)[k] = 0;
+  for (std::size_t k = 0; k < bytes; k += kPage) static_cast<volatile char*>(p)[k] = 0;
 }
 
 }  // namespace
 #endif
-
-void* block_piece(std::size_t bytes) {
-#ifdef KVT_HEAP_ONLY
-  (void)bytes;
-  return nullptr;
-#else
-  const std::size_t size = (bytes + kPiece - 1) / kPiece * kPiece;
-  if (size > kBlock || size == 0) return nullptr;
-  const std::lock_guard<std::mutex> hold(block_lock);
-  if (block.base == nullptr && !block.failed) {
-    block.base = map_huge(kBlock);
-    block.failed = block.base == nullptr;
-  }
-  if (block.base == nullptr || size > kBlock - block.used) return nullptr;
-  char* p = block.base + block.used;
-  block.used += size;
-  ++block.live;
-  populate(p, size);
-  return p;
-#endif
-}
-
-bool release_block_piece(void* p) {
-#ifdef KVT_HEAP_ONLY
-  (void)p;
-  return false;
-#else
-  const std::lock_guard<std::mutex> hold(block_lock);
-  char* c = static_cast<char*>(p);
-  if (block.base == nullptr || c < block.base || c >= block.base + kBlock) return false;
-  if (--block.live == 0) {
-    munmap(block.base, kBlock);
-    block = SharedBlock{};
-  }
-  return true;
-#endif
-}
 
 void* zero_pages(std::size_t bytes) {
   // Rounded up to whole blocks, and a block more to align, a size near the top would wrap to a
@@ -254,17 +212,30 @@ void release_zero_pages(void* p, std::size_t bytes) {
 }
 
 void* populated_memory(std::size_t bytes) {
-  if (void* p = block_piece(bytes)) return p;
-  // Larger than the shared block has room for: huge pages of its own, present at once.
-  void* p = zero_pages(bytes);
-#ifndef KVT_HEAP_ONLY
-  if (p != nullptr) populate(static_cast<char*>(p), whole_blocks(bytes));
-#endif
+  if (bytes > SIZE_MAX / 4) return nullptr;
+#ifdef KVT_HEAP_ONLY
+  return std::calloc(1, bytes);
+#else
+  const std::size_t size = populated_size(bytes);
+  char* p = nullptr;
+  if (bytes >= kHugeFrom) {
+    p = map_huge(size);
+  } else {
+    void* m = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m != MAP_FAILED) p = static_cast<char*>(m);
+  }
+  if (p != nullptr) populate(p, size);
   return p;
+#endif
 }
 
 void release_populated(void* p, std::size_t bytes) {
-  if (!release_block_piece(p)) release_zero_pages(p, bytes);
+#ifdef KVT_HEAP_ONLY
+  (void)bytes;
+  std::free(p);
+#else
+  if (p != nullptr) munmap(p, populated_size(bytes));
+#endif
 }
 
 void no_memory_text(char* buf, std::size_t size, const std::bad_alloc& e, const char* what_for) {
@@ -305,6 +276,20 @@ bool standard_streams_open() {
   return out_open;
 }
 
+int open_folder(const char* path) {
+  const int fd = open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  // A path names a folder that may not be searched without a word; a file can be opened in it
+  // only when it may.
+  if (faccessat(fd, ".", X_OK, AT_EACCESS) != 0) {
+    const int err = errno;
+    close(fd);
+    errno = err;
+    return -1;
+  }
+  return fd;
+}
+
 const char* file_kind(unsigned mode) {
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISSOCK(mode)) return "a socket";
@@ -316,17 +301,17 @@ const char* file_kind(unsigned mode) {
   return "a file of an unknown kind";
 }
 
-FolderLock lock_folder(const char* name) {
+FolderLock lock_folder(const char* name, int dir) {
   FolderLock l;
   // Never through a link: "PID host" would be written over the file it points to, or create one
   // wherever it points. Not blocking: a FIFO or a terminal in its place is refused, not waited on.
-  const int fd = open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0666);
+  const int fd = openat(dir, name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) {
     l.err = errno;
     struct stat st {};
-    if (l.err == ELOOP && lstat(name, &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (l.err == ELOOP && fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
       char to[4096];
-      const ssize_t n = readlink(name, to, sizeof to - 1);
+      const ssize_t n = readlinkat(dir, name, to, sizeof to - 1);
       l.refused = "a symbolic link";
       if (n > 0) l.refused += " (to \"" + std::string(to, static_cast<size_t>(n)) + "\")";
       l.refused += ", which the run does not follow";
@@ -376,17 +361,11 @@ FolderLock lock_folder(const char* name) {
   return l;
 }
 
-void handle_interrupt(Out& out) {
+void stop_for_signal() {
   const int sig = interrupted;
-  out.status.end();
-  const bool written = out.close_all();  // names every report whose write failed
-  restore_tty();
-  if (sig == SIGXFSZ && !written) {
-    std::fprintf(stderr, "kvt5151: the run stops because a report reached the file-size limit\n");
-    std::_Exit(1);
-  }
-  std::fprintf(stderr, "kvt5151: stopped by signal %d; the reports hold the lines written so far\n", sig);
-  std::_Exit(128 + sig);
+  char text[96];
+  std::snprintf(text, sizeof text, "stopped by signal %d; the reports hold the lines written so far", sig);
+  throw RunStop{128 + sig, text, sig};
 }
 
 }  // namespace plat

@@ -37,8 +37,8 @@ Services real_services();
 inline long seconds(const Services& sys) { return sys.clock_ms() / 1000; }
 
 // Terminal set-up for a run: non-canonical, no-echo input when standard input is a terminal;
-// the settings are restored at exit, on errors and on the signals that stop a run. Also installs
-// the handler of those signals (below).
+// terminal_end() restores the settings, which the run does however it ends. Also installs the
+// handler of the signals that stop a run (below).
 void terminal_begin();
 void terminal_end();
 
@@ -57,33 +57,34 @@ int default_threads();
 // through the whole window touches hundreds). nullptr when there is none.
 void* zero_pages(std::size_t bytes);
 void release_zero_pages(void* p, std::size_t bytes);
-// Zeroed memory whose pages are all present from the start. Each page first touched costs a
-// trap, dearer than zeroing the page, on a virtual machine most of all; a large value that is
-// written whole at once (the run's state) is cheaper this way. nullptr when there is none.
-// Up to 2 MiB in all, the pieces share one block that asks for a huge page (see platform.cpp).
+// Zeroed memory whose pages are all present from the start, a mapping of its own that goes with
+// its owner. Each page first touched costs a trap, dearer than zeroing the page, on a virtual
+// machine most of all; a large value that is written whole at once (the run's state) is cheaper
+// this way. From 256 KiB on it asks for huge pages. nullptr when there is none.
 void* populated_memory(std::size_t bytes);
 void release_populated(void* p, std::size_t bytes);
-// A zeroed piece of that shared block, present from the start; nullptr when the block has no
-// room left (a freed piece is not reused). For the simulator's larger allocations (main.cpp).
-void* block_piece(std::size_t bytes);
-// Gives back p and returns true when it is a piece of the shared block; false when it is not.
-bool release_block_piece(void* p);
+
+// A folder held open to work in (O_PATH): a descriptor, or -1 with errno set as chdir() would
+// set it, a folder that may not be searched included.
+int open_folder(const char* path);
 
 // What a file that is not a regular one is, for messages: "a FIFO", "a socket", "a character
 // device", "a block device", "a folder", "a symbolic link".
 const char* file_kind(unsigned mode);
 
 // The lock that keeps a second run out of a folder while one works in it: an advisory lock on
-// the file `name`, which the kernel releases when the process ends however it ends.
+// the file `name`, which the kernel releases when its descriptor is closed or the process ends
+// however it ends.
 struct FolderLock {
-  int fd = -1;         // held while >= 0; the process keeps it open until it exits
+  int fd = -1;         // held while >= 0; the run's output keeps it open until it closes
   int err = 0;         // errno when the lock file could not be opened or locked
   std::string holder;  // the other run, when one holds the lock: "process 123 on host"
   // Why the name cannot be the lock, when something else stands there: a symbolic link, which is
   // never followed (the lock's text would overwrite whatever it points to), or not a regular file.
   std::string refused;
 };
-FolderLock lock_folder(const char* name);
+// `dir`: the folder the name is in (a descriptor, or AT_FDCWD).
+FolderLock lock_folder(const char* name, int dir);
 
 // The terminal's saved settings and this flag are the process's own (there is one terminal
 // and one signal disposition per process), so they are the only state kept at namespace scope
@@ -91,13 +92,14 @@ FolderLock lock_folder(const char* name);
 // Set by SIGINT, SIGTERM, SIGHUP, SIGPIPE (standard output's reader has gone) and SIGXFSZ (a
 // report reached the file-size limit); the run checks it once per block and closes in order.
 inline volatile sig_atomic_t interrupted = 0;
-// Closes the reports, each with its last line ended, restores the terminal and exits with
-// 128 + signal; a report cut by the file-size limit is named and the exit status is 1. On the
-// output of a helper thread it throws HelperStopped instead (see Out::helper): the run's own
-// thread sees the same flag at its next block and ends the run.
-[[noreturn]] void handle_interrupt(Out& out);
-inline void check_interrupt(Out& out) {
-  if (interrupted != 0) handle_interrupt(out);
+// The stop a signal asks for (RunStop, status 128 + signal): thrown on the thread that sees the
+// flag. On the run's thread its top closes the reports, each with its last line ended, and
+// restores the terminal; a report cut by the file-size limit is named there and the status is 1.
+// On a helper's thread (a try ahead) it unwinds that thread only, and the run's own thread sees
+// the same flag at its next block.
+[[noreturn]] void stop_for_signal();
+inline void check_interrupt(Out&) {
+  if (interrupted != 0) stop_for_signal();
 }
 
 }  // namespace plat
