@@ -577,6 +577,29 @@ class SurveyTest(unittest.TestCase):
         s = sweep.survey(self.dir, self.points[:3], now=self.NOW)
         self.assertEqual(sweep.time_left(s), "none")  # done and failed only
 
+    def test_time_left_in_words(self):
+        # (running, waiting, seconds left, stopped) -> status's words, the progress line's end
+        cases = [
+            (["a"], ["b"], 0.2, False, "under 1 s", "; under 1 s left"),
+            (["a"], [], 0.0, False, "under 1 s", "; under 1 s left"),
+            (["a"], ["b"], 95, False, "about 2 min", "; about 2 min left"),
+            ([], ["b", "c"], 4, True,
+             "none, nothing runs (2 points waiting: run the same command again to finish "
+             "them)", None),
+            ([], ["b"], None, True,
+             "none, nothing runs (1 point waiting: run the same command again to finish "
+             "them)", None),
+            ([], [], 0.0, True, "none", "; nothing left to run"),
+        ]
+        for running, waiting, left, stopped, words, line_end in cases:
+            with self.subTest(running=running, waiting=waiting, left=left, stopped=stopped):
+                s = sweep.Survey()
+                s.running, s.waiting, s.left_s = running, waiting, left
+                self.assertEqual(sweep.time_left(s, stopped), words)
+                if line_end is not None:
+                    self.assertTrue(sweep.progress_line(s, 3).endswith(line_end),
+                                    sweep.progress_line(s, 3))
+
     def test_durations(self):
         for secs, text in [(0, "under 1 s"), (0.7, "1 s"), (59.4, "59 s"), (60, "1 min"),
                            (89, "1 min"), (90, "2 min"), (3600, "1 h"),
@@ -944,7 +967,10 @@ class SweepRunTest(SweepCase):
             ("nan = 450 x\n", "sweep.txt:1: nan = x: not a number"),
             ("nlanx = 3\n", "nlanx: no such item"),  # the simulator's message, passed on
             ("nan = 450 1200 1300\n", "nan=1200: expected"),
-            ("kst = 1\nwarn = 1\n", "KVT5151d.c:15: warning"),  # --check refuses
+            # --check warns and exits 1: the refusal says so and names the warning alone
+            ("kst = 1\nwarn = 1\n", "refused:\n    kvt5151 --check warns (the run could start, "
+             "but a sweep runs a point only when its check is clean):\n"
+             "    KVT5151d.c:15: warning: warn=1\nkvt-sweep: 1 of 1 points refused"),
         ]
         for text, msg in cases:
             with self.subTest(text):
@@ -994,6 +1020,9 @@ class SweepRunTest(SweepCase):
         self.assertIn("done        2  001-nan450-gate0 003-nan400-gate0\n", st)
         self.assertIn("waiting     2  002-nan450-gate1 004-nan400-gate1\n", st)
         self.assertIn("decoded errors so far: 250\n", st)
+        # Nothing runs any more: no time left is shown as if it did.
+        self.assertIn("time left: none, nothing runs (2 points waiting: run the same command "
+                      "again to finish them)\n", st)
         # Rerunning runs only the two that were cut off.
         open(self.env["FAKE_GATE"], "w").close()
         os.remove(self.log)
