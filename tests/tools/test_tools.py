@@ -1315,5 +1315,105 @@ class MergeTest(SweepCase):
                 self.assertEqual((gap["missing"], gap["set_nan"]), ("1", "400"))
                 self.assertEqual({gap[k] for k in sweep.MERGED_COLUMNS}, {""})
 
+class UntilErrorsTest(SweepCase):
+    """kvt-sweep run --until-errors on the stand-in, whose seed kst gives (nan - 300) * kst
+    errors a rate: seeds are added to a point until its pooled errors reach N or it has run
+    M seeds, and the seeds it ends with do not depend on a kill in between."""
+
+    SWEEP = "nan = 450 310\n"
+
+    def until(self, *args, ok=True):
+        return self.kvt_sweep("--until-errors", "100", "--max-seeds", "8", *args,
+                              sweep_text=self.SWEEP, ok=ok)
+
+    def test_seeds_added_until_enough_errors(self):
+        r = self.until()
+        self.assertIn("7 more seeds for 1 of the points with fewer than 100 decoded errors",
+                      r.stdout)
+        self.assertNotIn("going on with the simulator", r.stderr)
+        # nan 450 has 150 errors from its first seed; nan 310 has 10 from kst 1, so the
+        # pace of its first seed asks for 10 seeds, capped at 8: 10 + 20 + ... + 80 = 360.
+        self.assertEqual(self.runs(), ["001-nan450-kst1"] + [f"{i + 1:03d}-nan310-kst{i}"
+                                                            for i in range(1, 9)])
+        st = self.kvt_sweep("status", self.out).stdout
+        self.assertIn("decoded errors against 100 a point (at most 8 seeds):\n"
+                      "  nan450        150 of 100 in 1 seed: enough\n"
+                      "  nan310        360 of 100 in 8 seeds: enough\n", st)
+        code, err, rows = self.merged()
+        self.assertEqual(code, 0, err)
+        lo, hi = kvtio.clopper_pearson(360, 8 * 3960)
+        self.assertEqual(
+            [(r["point"], r["seeds"], r["kst"], r["errors"], r["decided"], r["p_dec"], r["p_lo"],
+              r["p_hi"], r["errors_by_iteration"]) for r in rows],
+            [("nan450", "1", "1", "150", "3960", "3.787879e-02", *(
+                f"{x:.6e}" for x in kvtio.clopper_pearson(150, 3960)), "600 450 300 150"),
+             ("nan310", "8", "1 2 3 4 5 6 7 8", "360", "31680", kvtio.p_dec_text(360, 31680),
+              f"{lo:.6e}", f"{hi:.6e}", "1440 1080 720 360")])
+        # One row per seed on request, as a sweep with a kst line merges.
+        code, err, rows = self.merged("--per-seed")
+        self.assertEqual([r["set_kst"] for r in rows], [str(k) for k in [1] + list(range(1, 9))])
+        # A higher goal goes on from the seeds there; the most seeds stop it short of it.
+        r = self.kvt_sweep("--until-errors", "1000", "--max-seeds", "3",
+                           sweep_text=self.SWEEP)
+        self.assertIn("2 more seeds for 1 of the points", r.stdout)
+        st = self.kvt_sweep("status", self.out).stdout
+        self.assertIn("  nan450        900 of 1000 in 3 seeds: at the most seeds\n", st)
+        self.assertIn("  nan310        360 of 1000 in 8 seeds: at the most seeds\n", st)
+
+    def test_killed_then_run_again_ends_alike(self):
+        self.until()
+        code, err, whole = self.merged()
+        shutil.rmtree(self.out)
+        os.remove(self.log)
+        # The seeds of the second round wait at the gate; the sweep is stopped there.
+        slow = os.path.join(self.dir, "slow-kvt5151")
+        put(slow, f"""#!/bin/sh
+"{FAKE}" "$@" || exit $?
+case "$#:$PWD" in 0:*kst[2-9]) while [ ! -e "$FAKE_GATE" ]; do sleep 0.02; done ;; esac
+""")
+        os.chmod(slow, 0o755)
+        proc = subprocess.Popen([SWEEP] + list(self.run_args(self.SWEEP, [
+            "--until-errors", "100", "--max-seeds", "8", "--binary", slow, "--jobs", "8"])),
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        self.procs.append(proc)
+        second = [os.path.join(self.out, "points", f"{i + 1:03d}-nan310-kst{i}", "running")
+                  for i in range(2, 9)]
+        self.wait_for(lambda: all(os.path.exists(f) for f in second),
+                      "the second round of seeds")
+        os.killpg(proc.pid, signal.SIGINT)
+        proc.wait(timeout=60)
+        st = self.kvt_sweep("status", self.out).stdout
+        self.assertIn("  nan310         10 of 100 in 8 seeds, 1 done\n", st)
+        self.assertIn("waiting     7  003-nan310-kst2 ", st)
+        open(self.gate, "w").close()
+        self.until()
+        code, err, again = self.merged()
+        self.assertEqual((code, again), (0, whole), err)
+
+    def test_refused(self):
+        cases = [  # sweep file, arguments, message
+            ("nan = 450\nkst = 1 2\n", ["--until-errors", "10"],
+             "--until-errors chooses the seeds (kst) itself; leave kst out of the sweep file"),
+            (self.SWEEP, ["--max-seeds", "4"], "--max-seeds belongs to --until-errors"),
+            (self.SWEEP, ["--until-errors", "0"], "--until-errors 0: at least 1 error"),
+            (self.SWEEP, ["--until-errors", "5", "--max-seeds", "0"],
+             "--max-seeds 0: from 1 to 2097152"),
+            (self.SWEEP, ["--until-errors", "5", "--slurm"],
+             "with --slurm it needs --wait"),
+        ]
+        for text, args, msg in cases:
+            with self.subTest(args):
+                r = self.kvt_sweep(*args, sweep_text=text, ok=False)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(msg, r.stderr)
+                self.assertFalse(os.path.exists(os.path.join(self.out, "sweep.json")))
+        # A folder keeps its kind: fixed points, or seeds until enough errors.
+        self.until("--prepare-only")
+        r = self.kvt_sweep(sweep_text=self.SWEEP, ok=False)
+        self.assertIn("runs until enough errors (--until-errors 100); give --until-errors "
+                      "again", r.stderr)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
