@@ -1234,6 +1234,20 @@ class MergeTest(SweepCase):
         self.assertEqual([(r["point"], r["missing"]) for r in self.complete],
                          [(p, "0") for p in self.POINTS])
 
+    def test_show(self):
+        # One line per results block; a point not done says why instead.
+        os.remove(os.path.join(self.point, "status"))
+        r = self.kvt_sweep("show", self.out)
+        lines = [(150, "3.788e-02"), (50, "1.263e-02")]
+        want = ["point       rate      blocks    errors  decoded rate  95 % interval       "
+                "    seconds"]
+        for (errors, rate), name, nan in zip(lines, self.POINTS[::2], (0.45, 0.35)):
+            lo, hi = kvtio.clopper_pearson(errors, 3960)
+            want.append(f"{name} {nan:.3f}        1000 {errors:9d}     {rate}  "
+                        f"[{lo:.2e}, {hi:.2e}]       2.00")
+        want.append(f"{self.POINTS[1]} not done: cut off before its end")
+        self.assertEqual(r.stdout.splitlines(), want)
+
     def test_damaged_or_missing_results(self):
         row, header = self.row, self.header
         errors = row.split(",")[4]
