@@ -656,9 +656,13 @@ class PlotDataTest(unittest.TestCase):
                                 "kst=2, itert=12"}),
             ([self.csv], "kst", {"itert=8", "itert=12"}),
             ([self.csv], "itert", {"kst=1", "kst=2"}),
-            ([self.run_dir], None, {"run"}),  # one curve: named after its input
-            ([self.run_dir, self.csv], "kst",
-             {"run, itert=4", "study, itert=8", "study, itert=12"}),
+            # One curve: named by its values, never by its folder.
+            ([self.run_dir], None, {"itert=4"}),
+            ([self.csv], "kst", {"itert=8", "itert=12"}),
+            ([self.run_dir, self.csv], "kst", {"itert=4", "itert=8", "itert=12"}),
+            # Inputs alike in every value: told apart by their place, not their folders.
+            ([self.run_dir, self.run_dir], None, {"input=1", "input=2"}),
+            ([self.run_dir], None, {"itert=4"}),
         ]
         for inputs, pool, labels in cases:
             with self.subTest(inputs=[os.path.basename(i) for i in inputs], pool=pool):
@@ -688,9 +692,109 @@ class PlotDataTest(unittest.TestCase):
         self.assertEqual(c, [(0.4, hi, False), (0.45, 30 / 4000, True)])
 
     def test_zero_errors_is_a_bound_and_the_last_row_counts(self):
-        c = self.curves([self.run_dir])["run"]
+        c = self.curves([self.run_dir])["itert=4"]
         _, hi = kvtio.clopper_pearson(0, 360)
         self.assertEqual(c, [(0.4, hi, False), (0.45, 7 / 360, True)])
+
+
+class FigureTest(unittest.TestCase):
+    """The figure kvt-plot draws, looked at through matplotlib's artists (Agg, no screen)."""
+
+    def setUp(self):
+        try:
+            import matplotlib
+        except ImportError:
+            if os.environ.get("KVT_ALLOW_SKIP") == "1":
+                self.skipTest("python3-matplotlib is not installed")
+            self.fail("Debian's python3-matplotlib is not installed")
+        matplotlib.use("Agg")
+        import matplotlib.pyplot as plt
+        self.plt = plt
+        self.run_dir = os.path.join(HERE, "fixtures", "run")
+        self.csv = os.path.join(HERE, "fixtures", "sweep", "merged.csv")
+        import kvtplot
+        self.kvtplot = kvtplot
+
+    def figure(self, inputs, pool=None, x="nan", by_iteration=False, **opts):
+        with contextlib.redirect_stderr(io.StringIO()):
+            curves = plot.build(inputs, pool, 0.95, x, by_iteration)
+        fig = self.kvtplot.plot(curves, x=x, **opts)
+        self.addCleanup(self.plt.close, fig)
+        fig.canvas.draw()
+        return fig, fig.axes[0], curves
+
+    def test_curves_told_apart(self):
+        # Two inputs with the same numbers: one curve over the other, yet each its own.
+        _, ax, _ = self.figure([self.run_dir, self.run_dir, self.csv])
+        # The markers of the measured points (not the bounds' triangles, not the bars' caps).
+        marked = [ln for ln in ax.get_lines() if ln.get_marker() not in ("None", "v", "_")
+                  and ln.get_linestyle() == "None"]
+        self.assertEqual(len(marked), 4)
+        self.assertEqual(len({ln.get_marker() for ln in marked}), len(marked))
+        legend = ax.get_legend()
+        labels = [t.get_text() for t in legend.get_texts()]
+        self.assertEqual(labels[:4], ["input=1, itert=8", "input=2, itert=8",
+                                      "input=3, itert=12, kst=1", "input=3, itert=12, kst=2"])
+        # legendHandles before matplotlib 3.7
+        handles = getattr(legend, "legend_handles", None) or legend.legendHandles
+        styles = [h.get_linestyle() for h in handles[:4]]
+        markers = [h.get_marker() for h in handles[:4]]
+        self.assertEqual(len(set(zip(styles, markers))), 4)
+        self.assertEqual(len(set(markers)), 4)
+        self.assertGreater(len(set(styles)), 1)
+        self.assertFalse(any("run" in t or "sweep" in t for t in labels))
+
+    def test_bars_above_open_markers(self):
+        _, ax, _ = self.figure([self.run_dir])
+        from matplotlib.collections import LineCollection
+        bars = [c for c in ax.collections if isinstance(c, LineCollection)]
+        marks = [ln for ln in ax.get_lines() if ln.get_marker() == "o"]
+        self.assertTrue(bars and marks)
+        self.assertGreater(min(b.get_zorder() for b in bars),
+                           max(m.get_zorder() for m in marks))
+        # An open marker: a bar of the curve's colour shows across it.
+        self.assertEqual([m.get_markerfacecolor() for m in marks], ["white"])
+
+    def test_axes(self):
+        # (options, labels wanted among the y axis's ticks, x label)
+        cases = [
+            ({}, ["10^{-3}", "10^{-2}", "10^{-1}"], "channel erasure probability (nan / 1000)"),
+            # Within one decade: the steps between are labelled.
+            ({"ylim": (2e-3, 9e-3)}, ["3", "5", "8"], "channel erasure probability"),
+            ({"x": "p_inf", "ylim": (5e-6, 1)},
+             ["10^{-5}", "10^{-4}", "10^{-3}", "10^{-2}", "10^{-1}", "10^{0}"],
+             "erasure rate drawn on the information symbols (p_inf)"),
+        ]
+        for opts, ticks, xlabel in cases:
+            with self.subTest(opts):
+                fig, ax, _ = self.figure([self.run_dir], **opts)
+                self.assertEqual(ax.get_ylabel(), "rate of information symbols left erased")
+                self.assertTrue(ax.get_xlabel().startswith(xlabel), ax.get_xlabel())
+                lo, hi = ax.get_ylim()
+                shown = [t.get_text() for t in ax.get_yticklabels(which="both")
+                         if t.get_text() and lo <= t.get_position()[1] <= hi]
+                for want in ticks:
+                    self.assertTrue(any(want in t for t in shown), (want, shown))
+                if "ylim" in opts:
+                    self.assertEqual((lo, hi), opts["ylim"])
+
+    def test_limits_title_size_and_x(self):
+        fig, ax, curves = self.figure([self.run_dir], x="p_inf", xlim=(0.3, 0.42),
+                                      title="itert 8", size=(5.0, 3.0))
+        self.assertEqual(ax.get_xlim(), (0.3, 0.42))
+        self.assertEqual(ax.get_title(), "itert 8")
+        self.assertEqual(tuple(fig.get_size_inches()), (5.0, 3.0))
+        # The x of a point is its p_inf: 0.4012 at nan 400 in the fixture.
+        self.assertIn(0.4012, [p[0] for p in curves[0].points])
+
+    def test_per_iteration(self):
+        _, ax, curves = self.figure([self.run_dir], by_iteration=True)
+        self.assertEqual([c.label for c in curves], [f"iteration={k}" for k in range(1, 9)])
+        # After iteration 1 at nan 400: 3013 of 7620 decided still erased.
+        first = {round(p[0], 3): p[1] for p in curves[0].points}
+        self.assertEqual(first[0.4], 3013 / 7620)
+        last = {round(p[0], 3): p[1] for p in curves[-1].points}
+        self.assertEqual(last[0.4], 822 / 7620)
 
 
 class OtherInterpreterTest(unittest.TestCase):
