@@ -577,6 +577,29 @@ class SurveyTest(unittest.TestCase):
         s = sweep.survey(self.dir, self.points[:3], now=self.NOW)
         self.assertEqual(sweep.time_left(s), "none")  # done and failed only
 
+    def test_progress_of_running_points(self):
+        # 004 tells its progress; 005's file is caught half-written, 006 (cut off) left one.
+        whole = ("blocks=1200000\nof=20000000\npass=1\nnan=420\nerrors=17\n"
+                 "blocks_per_s=52000.4\nseconds_left=30\n")
+        points = os.path.join(self.dir, "points")
+        put(os.path.join(points, "004-kst4", "progress"), whole)
+        put(os.path.join(points, "005-kst5", "progress"), whole[:40])
+        put(os.path.join(points, "006-kst6", "progress"), whole)
+        s = sweep.survey(self.dir, self.points, now=self.NOW)
+        self.assertEqual(list(s.progress), ["004-kst4"])
+        # 004 has 30 s left by its own word instead of 150 - 60 by the done points' pace.
+        self.assertAlmostEqual(s.left_s, (2 * 150 + 30 + 0) / 2)
+        with open(os.path.join(self.dir, "sweep.json"), "w") as f:
+            json.dump({"base": {}, "sweep": [["kst", []]], "points": self.points}, f)
+        out = subprocess.run([SWEEP, "status", self.dir], capture_output=True, text=True,
+                             check=True).stdout
+        self.assertRegex(out, r"\n  running     2  004-kst4 \([^;)]+; 1200000 of 20000000 "
+                              r"blocks of pass 1 at nan=420, 17 decoded errors, 52000 "
+                              r"blocks/s, about 30 s left\) 005-kst5 \([^;)]+\)\n")
+        # No point done yet: the points running alone tell the time left.
+        s = sweep.survey(self.dir, [self.points[3]], now=self.NOW)
+        self.assertEqual(s.left_s, 30)
+
     def test_time_left_in_words(self):
         # (running, waiting, seconds left, stopped) -> status's words, the progress line's end
         cases = [
