@@ -23,8 +23,9 @@ points() {
   diff "$want" "$work/points" || fail "points drawn by kvt-plot $*"
 }
 
-# Curves are labelled by what differs between them, never by a folder's name. The rate is errors/decided, the bars the
-# exact 95 % interval; zero errors is drawn as the interval's upper end 1 - 0.025^(1/N).
+# Curves are labelled by what differs between them, never by a folder's name. The rate is
+# errors/decided, the bars the exact 95 % interval; zero errors is drawn as the interval's
+# upper end 1 - 0.025^(1/N).
 # The run folder's 350 appears twice: its last row counts.
 cat >"$work/want" <<'EOF'
 itert=8	0.3	4.839878e-04	0.000000e+00	4.839878e-04	bound

@@ -63,7 +63,8 @@ runner=$!
 for _ in $(seq 600); do
   n=$( (find "$work/b/points" -name waiting 2>/dev/null || true) | wc -l)
   [ "$n" -eq 7 ] && break
-  kill -0 "$runner" 2>/dev/null || { cat "$work/b1.out"; fail "the sweep ended before the interrupt"; }
+  kill -0 "$runner" 2>/dev/null \
+    || { cat "$work/b1.out"; fail "the sweep ended before the interrupt"; }
   sleep 0.1
 done
 [ "$n" -eq 7 ] || fail "the second round of seeds never started"
@@ -79,7 +80,8 @@ grep -q "^  nan400-ndkdd2000 .* of 100 in 8 seeds, 1 done$" "$work/status" \
 grep -q "^time left: none, nothing runs (7 points waiting" "$work/status" \
   || { cat "$work/status"; fail "status: time left of a stopped sweep"; }
 touch "$KVT_GATE"
-until_run "$work/b" "$work/slow-kvt5151" >"$work/b2.out" 2>&1 || { cat "$work/b2.out"; fail "the rerun"; }
+until_run "$work/b" "$work/slow-kvt5151" >"$work/b2.out" 2>&1 \
+  || { cat "$work/b2.out"; fail "the rerun"; }
 "$sweep" merge "$work/b" >/dev/null
 cmp "$work/a/merged.csv" "$work/b/merged.csv" || {
   diff "$work/a/merged.csv" "$work/b/merged.csv"; fail "the table after a kill and a rerun"; }
