@@ -98,7 +98,9 @@ errs=$(cat "$work/s/points/$p1/results.csv" "$work/s/points/$p3/results.csv" |
 grep -qx "  done        2  $p1 $p3" "$work/status" || { cat "$work/status"; fail "status: done"; }
 grep -qx "  waiting     2  $p2 $p4" "$work/status" || { cat "$work/status"; fail "status: waiting"; }
 grep -qx "decoded errors so far: $errs" "$work/status" || { cat "$work/status"; fail "status: errors"; }
-grep -q "^time left: about" "$work/status" || { cat "$work/status"; fail "status: time left"; }
+# Nothing runs after the interrupt: no time left as if the cut-off points still ran.
+grep -qx "time left: none, nothing runs (2 points waiting: run the same command again to finish them)" \
+  "$work/status" || { cat "$work/status"; fail "status: time left"; }
 
 # 3. An unfinished sweep does not merge, unless asked for the part that is done: the points
 #    cut off are then rows marked missing.

@@ -45,7 +45,9 @@ refused 'ndkdd = 600 0' 'point 002-ndkdd0 refused' 'ndkdd'
 refused 'ndkdd = 300' 'point 001-ndkdd300 refused' 'ndkdd=300 is too few blocks: iteration 12 decides at decoder place 595'
 refused 'arate = half' 'arate = half: not a number'
 # kvt5151 --check fails on a warning too: a million blocks with an error line per error.
-refused 'ndkdd = 2000000' 'point 001-ndkdd2000000 refused'
+# The refusal says the check only warned and names the warning.
+refused 'ndkdd = 2000000' 'point 001-ndkdd2000000 refused' \
+  '^    kvt5151 --check warns \(the run could start' '^    KVT5151d.c:[0-9]+: warning: '
 
 # A base file the simulator cannot read is named with its line.
 sed -i 's/^  ndkdd=20000$/  ndkd=20000/' "$work/base/KVT5151d.c"

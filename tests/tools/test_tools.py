@@ -577,6 +577,52 @@ class SurveyTest(unittest.TestCase):
         s = sweep.survey(self.dir, self.points[:3], now=self.NOW)
         self.assertEqual(sweep.time_left(s), "none")  # done and failed only
 
+    def test_progress_of_running_points(self):
+        # 004 tells its progress; 005's file is caught half-written, 006 (cut off) left one.
+        whole = ("blocks=1200000\nof=20000000\npass=1\nnan=420\nerrors=17\n"
+                 "blocks_per_s=52000.4\nseconds_left=30\n")
+        points = os.path.join(self.dir, "points")
+        put(os.path.join(points, "004-kst4", "progress"), whole)
+        put(os.path.join(points, "005-kst5", "progress"), whole[:40])
+        put(os.path.join(points, "006-kst6", "progress"), whole)
+        s = sweep.survey(self.dir, self.points, now=self.NOW)
+        self.assertEqual(list(s.progress), ["004-kst4"])
+        # 004 has 30 s left by its own word instead of 150 - 60 by the done points' pace.
+        self.assertAlmostEqual(s.left_s, (2 * 150 + 30 + 0) / 2)
+        with open(os.path.join(self.dir, "sweep.json"), "w") as f:
+            json.dump({"base": {}, "sweep": [["kst", []]], "points": self.points}, f)
+        out = subprocess.run([SWEEP, "status", self.dir], capture_output=True, text=True,
+                             check=True).stdout
+        self.assertRegex(out, r"\n  running     2  004-kst4 \([^;)]+; 1200000 of 20000000 "
+                              r"blocks of pass 1 at nan=420, 17 decoded errors, 52000 "
+                              r"blocks/s, about 30 s left\) 005-kst5 \([^;)]+\)\n")
+        # No point done yet: the points running alone tell the time left.
+        s = sweep.survey(self.dir, [self.points[3]], now=self.NOW)
+        self.assertEqual(s.left_s, 30)
+
+    def test_time_left_in_words(self):
+        # (running, waiting, seconds left, stopped) -> status's words, the progress line's end
+        cases = [
+            (["a"], ["b"], 0.2, False, "under 1 s", "; under 1 s left"),
+            (["a"], [], 0.0, False, "under 1 s", "; under 1 s left"),
+            (["a"], ["b"], 95, False, "about 2 min", "; about 2 min left"),
+            ([], ["b", "c"], 4, True,
+             "none, nothing runs (2 points waiting: run the same command again to finish "
+             "them)", None),
+            ([], ["b"], None, True,
+             "none, nothing runs (1 point waiting: run the same command again to finish "
+             "them)", None),
+            ([], [], 0.0, True, "none", "; nothing left to run"),
+        ]
+        for running, waiting, left, stopped, words, line_end in cases:
+            with self.subTest(running=running, waiting=waiting, left=left, stopped=stopped):
+                s = sweep.Survey()
+                s.running, s.waiting, s.left_s = running, waiting, left
+                self.assertEqual(sweep.time_left(s, stopped), words)
+                if line_end is not None:
+                    self.assertTrue(sweep.progress_line(s, 3).endswith(line_end),
+                                    sweep.progress_line(s, 3))
+
     def test_durations(self):
         for secs, text in [(0, "under 1 s"), (0.7, "1 s"), (59.4, "59 s"), (60, "1 min"),
                            (89, "1 min"), (90, "2 min"), (3600, "1 h"),
@@ -633,9 +679,13 @@ class PlotDataTest(unittest.TestCase):
                                 "kst=2, itert=12"}),
             ([self.csv], "kst", {"itert=8", "itert=12"}),
             ([self.csv], "itert", {"kst=1", "kst=2"}),
-            ([self.run_dir], None, {"run"}),  # one curve: named after its input
-            ([self.run_dir, self.csv], "kst",
-             {"run, itert=4", "study, itert=8", "study, itert=12"}),
+            # One curve: named by its values, never by its folder.
+            ([self.run_dir], None, {"itert=4"}),
+            ([self.csv], "kst", {"itert=8", "itert=12"}),
+            ([self.run_dir, self.csv], "kst", {"itert=4", "itert=8", "itert=12"}),
+            # Inputs alike in every value: told apart by their place, not their folders.
+            ([self.run_dir, self.run_dir], None, {"input=1", "input=2"}),
+            ([self.run_dir], None, {"itert=4"}),
         ]
         for inputs, pool, labels in cases:
             with self.subTest(inputs=[os.path.basename(i) for i in inputs], pool=pool):
@@ -665,9 +715,109 @@ class PlotDataTest(unittest.TestCase):
         self.assertEqual(c, [(0.4, hi, False), (0.45, 30 / 4000, True)])
 
     def test_zero_errors_is_a_bound_and_the_last_row_counts(self):
-        c = self.curves([self.run_dir])["run"]
+        c = self.curves([self.run_dir])["itert=4"]
         _, hi = kvtio.clopper_pearson(0, 360)
         self.assertEqual(c, [(0.4, hi, False), (0.45, 7 / 360, True)])
+
+
+class FigureTest(unittest.TestCase):
+    """The figure kvt-plot draws, looked at through matplotlib's artists (Agg, no screen)."""
+
+    def setUp(self):
+        try:
+            import matplotlib
+        except ImportError:
+            if os.environ.get("KVT_ALLOW_SKIP") == "1":
+                self.skipTest("python3-matplotlib is not installed")
+            self.fail("Debian's python3-matplotlib is not installed")
+        matplotlib.use("Agg")
+        import matplotlib.pyplot as plt
+        self.plt = plt
+        self.run_dir = os.path.join(HERE, "fixtures", "run")
+        self.csv = os.path.join(HERE, "fixtures", "sweep", "merged.csv")
+        import kvtplot
+        self.kvtplot = kvtplot
+
+    def figure(self, inputs, pool=None, x="nan", by_iteration=False, **opts):
+        with contextlib.redirect_stderr(io.StringIO()):
+            curves = plot.build(inputs, pool, 0.95, x, by_iteration)
+        fig = self.kvtplot.plot(curves, x=x, **opts)
+        self.addCleanup(self.plt.close, fig)
+        fig.canvas.draw()
+        return fig, fig.axes[0], curves
+
+    def test_curves_told_apart(self):
+        # Two inputs with the same numbers: one curve over the other, yet each its own.
+        _, ax, _ = self.figure([self.run_dir, self.run_dir, self.csv])
+        # The markers of the measured points (not the bounds' triangles, not the bars' caps).
+        marked = [ln for ln in ax.get_lines() if ln.get_marker() not in ("None", "v", "_")
+                  and ln.get_linestyle() == "None"]
+        self.assertEqual(len(marked), 4)
+        self.assertEqual(len({ln.get_marker() for ln in marked}), len(marked))
+        legend = ax.get_legend()
+        labels = [t.get_text() for t in legend.get_texts()]
+        self.assertEqual(labels[:4], ["input=1, itert=8", "input=2, itert=8",
+                                      "input=3, itert=12, kst=1", "input=3, itert=12, kst=2"])
+        # legendHandles before matplotlib 3.7
+        handles = getattr(legend, "legend_handles", None) or legend.legendHandles
+        styles = [h.get_linestyle() for h in handles[:4]]
+        markers = [h.get_marker() for h in handles[:4]]
+        self.assertEqual(len(set(zip(styles, markers))), 4)
+        self.assertEqual(len(set(markers)), 4)
+        self.assertGreater(len(set(styles)), 1)
+        self.assertFalse(any("run" in t or "sweep" in t for t in labels))
+
+    def test_bars_above_open_markers(self):
+        _, ax, _ = self.figure([self.run_dir])
+        from matplotlib.collections import LineCollection
+        bars = [c for c in ax.collections if isinstance(c, LineCollection)]
+        marks = [ln for ln in ax.get_lines() if ln.get_marker() == "o"]
+        self.assertTrue(bars and marks)
+        self.assertGreater(min(b.get_zorder() for b in bars),
+                           max(m.get_zorder() for m in marks))
+        # An open marker: a bar of the curve's colour shows across it.
+        self.assertEqual([m.get_markerfacecolor() for m in marks], ["white"])
+
+    def test_axes(self):
+        # (options, labels wanted among the y axis's ticks, x label)
+        cases = [
+            ({}, ["10^{-3}", "10^{-2}", "10^{-1}"], "channel erasure probability (nan / 1000)"),
+            # Within one decade: the steps between are labelled.
+            ({"ylim": (2e-3, 9e-3)}, ["3", "5", "8"], "channel erasure probability"),
+            ({"x": "p_inf", "ylim": (5e-6, 1)},
+             ["10^{-5}", "10^{-4}", "10^{-3}", "10^{-2}", "10^{-1}", "10^{0}"],
+             "erasure rate drawn on the information symbols (p_inf)"),
+        ]
+        for opts, ticks, xlabel in cases:
+            with self.subTest(opts):
+                fig, ax, _ = self.figure([self.run_dir], **opts)
+                self.assertEqual(ax.get_ylabel(), "rate of information symbols left erased")
+                self.assertTrue(ax.get_xlabel().startswith(xlabel), ax.get_xlabel())
+                lo, hi = ax.get_ylim()
+                shown = [t.get_text() for t in ax.get_yticklabels(which="both")
+                         if t.get_text() and lo <= t.get_position()[1] <= hi]
+                for want in ticks:
+                    self.assertTrue(any(want in t for t in shown), (want, shown))
+                if "ylim" in opts:
+                    self.assertEqual((lo, hi), opts["ylim"])
+
+    def test_limits_title_size_and_x(self):
+        fig, ax, curves = self.figure([self.run_dir], x="p_inf", xlim=(0.3, 0.42),
+                                      title="itert 8", size=(5.0, 3.0))
+        self.assertEqual(ax.get_xlim(), (0.3, 0.42))
+        self.assertEqual(ax.get_title(), "itert 8")
+        self.assertEqual(tuple(fig.get_size_inches()), (5.0, 3.0))
+        # The x of a point is its p_inf: 0.4012 at nan 400 in the fixture.
+        self.assertIn(0.4012, [p[0] for p in curves[0].points])
+
+    def test_per_iteration(self):
+        _, ax, curves = self.figure([self.run_dir], by_iteration=True)
+        self.assertEqual([c.label for c in curves], [f"iteration={k}" for k in range(1, 9)])
+        # After iteration 1 at nan 400: 3013 of 7620 decided still erased.
+        first = {round(p[0], 3): p[1] for p in curves[0].points}
+        self.assertEqual(first[0.4], 3013 / 7620)
+        last = {round(p[0], 3): p[1] for p in curves[-1].points}
+        self.assertEqual(last[0.4], 822 / 7620)
 
 
 class OtherInterpreterTest(unittest.TestCase):
@@ -944,7 +1094,10 @@ class SweepRunTest(SweepCase):
             ("nan = 450 x\n", "sweep.txt:1: nan = x: not a number"),
             ("nlanx = 3\n", "nlanx: no such item"),  # the simulator's message, passed on
             ("nan = 450 1200 1300\n", "nan=1200: expected"),
-            ("kst = 1\nwarn = 1\n", "KVT5151d.c:15: warning"),  # --check refuses
+            # --check warns and exits 1: the refusal says so and names the warning alone
+            ("kst = 1\nwarn = 1\n", "refused:\n    kvt5151 --check warns (the run could start, "
+             "but a sweep runs a point only when its check is clean):\n"
+             "    KVT5151d.c:15: warning: warn=1\nkvt-sweep: 1 of 1 points refused"),
         ]
         for text, msg in cases:
             with self.subTest(text):
@@ -994,6 +1147,9 @@ class SweepRunTest(SweepCase):
         self.assertIn("done        2  001-nan450-gate0 003-nan400-gate0\n", st)
         self.assertIn("waiting     2  002-nan450-gate1 004-nan400-gate1\n", st)
         self.assertIn("decoded errors so far: 250\n", st)
+        # Nothing runs any more: no time left is shown as if it did.
+        self.assertIn("time left: none, nothing runs (2 points waiting: run the same command "
+                      "again to finish them)\n", st)
         # Rerunning runs only the two that were cut off.
         open(self.env["FAKE_GATE"], "w").close()
         os.remove(self.log)
@@ -1205,6 +1361,20 @@ class MergeTest(SweepCase):
         self.assertEqual([(r["point"], r["missing"]) for r in self.complete],
                          [(p, "0") for p in self.POINTS])
 
+    def test_show(self):
+        # One line per results block; a point not done says why instead.
+        os.remove(os.path.join(self.point, "status"))
+        r = self.kvt_sweep("show", self.out)
+        lines = [(150, "3.788e-02"), (50, "1.263e-02")]
+        want = ["point       rate      blocks    errors  decoded rate  95 % interval       "
+                "    seconds"]
+        for (errors, rate), name, nan in zip(lines, self.POINTS[::2], (0.45, 0.35)):
+            lo, hi = kvtio.clopper_pearson(errors, 3960)
+            want.append(f"{name} {nan:.3f}        1000 {errors:9d}     {rate}  "
+                        f"[{lo:.2e}, {hi:.2e}]       2.00")
+        want.append(f"{self.POINTS[1]} not done: cut off before its end")
+        self.assertEqual(r.stdout.splitlines(), want)
+
     def test_damaged_or_missing_results(self):
         row, header = self.row, self.header
         errors = row.split(",")[4]
@@ -1285,6 +1455,106 @@ class MergeTest(SweepCase):
                 gap = rows[1]
                 self.assertEqual((gap["missing"], gap["set_nan"]), ("1", "400"))
                 self.assertEqual({gap[k] for k in sweep.MERGED_COLUMNS}, {""})
+
+class UntilErrorsTest(SweepCase):
+    """kvt-sweep run --until-errors on the stand-in, whose seed kst gives (nan - 300) * kst
+    errors a rate: seeds are added to a point until its pooled errors reach N or it has run
+    M seeds, and the seeds it ends with do not depend on a kill in between."""
+
+    SWEEP = "nan = 450 310\n"
+
+    def until(self, *args, ok=True):
+        return self.kvt_sweep("--until-errors", "100", "--max-seeds", "8", *args,
+                              sweep_text=self.SWEEP, ok=ok)
+
+    def test_seeds_added_until_enough_errors(self):
+        r = self.until()
+        self.assertIn("7 more seeds for 1 of the points with fewer than 100 decoded errors",
+                      r.stdout)
+        self.assertNotIn("going on with the simulator", r.stderr)
+        # nan 450 has 150 errors from its first seed; nan 310 has 10 from kst 1, so the
+        # pace of its first seed asks for 10 seeds, capped at 8: 10 + 20 + ... + 80 = 360.
+        self.assertEqual(self.runs(), ["001-nan450-kst1"] + [f"{i + 1:03d}-nan310-kst{i}"
+                                                            for i in range(1, 9)])
+        st = self.kvt_sweep("status", self.out).stdout
+        self.assertIn("decoded errors against 100 a point (at most 8 seeds):\n"
+                      "  nan450        150 of 100 in 1 seed: enough\n"
+                      "  nan310        360 of 100 in 8 seeds: enough\n", st)
+        code, err, rows = self.merged()
+        self.assertEqual(code, 0, err)
+        lo, hi = kvtio.clopper_pearson(360, 8 * 3960)
+        self.assertEqual(
+            [(r["point"], r["seeds"], r["kst"], r["errors"], r["decided"], r["p_dec"], r["p_lo"],
+              r["p_hi"], r["errors_by_iteration"]) for r in rows],
+            [("nan450", "1", "1", "150", "3960", "3.787879e-02", *(
+                f"{x:.6e}" for x in kvtio.clopper_pearson(150, 3960)), "600 450 300 150"),
+             ("nan310", "8", "1 2 3 4 5 6 7 8", "360", "31680", kvtio.p_dec_text(360, 31680),
+              f"{lo:.6e}", f"{hi:.6e}", "1440 1080 720 360")])
+        # One row per seed on request, as a sweep with a kst line merges.
+        code, err, rows = self.merged("--per-seed")
+        self.assertEqual([r["set_kst"] for r in rows], [str(k) for k in [1] + list(range(1, 9))])
+        # A higher goal goes on from the seeds there; the most seeds stop it short of it.
+        r = self.kvt_sweep("--until-errors", "1000", "--max-seeds", "3",
+                           sweep_text=self.SWEEP)
+        self.assertIn("2 more seeds for 1 of the points", r.stdout)
+        st = self.kvt_sweep("status", self.out).stdout
+        self.assertIn("  nan450        900 of 1000 in 3 seeds: at the most seeds\n", st)
+        self.assertIn("  nan310        360 of 1000 in 8 seeds: at the most seeds\n", st)
+
+    def test_killed_then_run_again_ends_alike(self):
+        self.until()
+        code, err, whole = self.merged()
+        shutil.rmtree(self.out)
+        os.remove(self.log)
+        # The seeds of the second round wait at the gate; the sweep is stopped there.
+        slow = os.path.join(self.dir, "slow-kvt5151")
+        put(slow, f"""#!/bin/sh
+"{FAKE}" "$@" || exit $?
+case "$#:$PWD" in 0:*kst[2-9]) while [ ! -e "$FAKE_GATE" ]; do sleep 0.02; done ;; esac
+""")
+        os.chmod(slow, 0o755)
+        proc = subprocess.Popen([SWEEP] + list(self.run_args(self.SWEEP, [
+            "--until-errors", "100", "--max-seeds", "8", "--binary", slow, "--jobs", "8"])),
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        self.procs.append(proc)
+        second = [os.path.join(self.out, "points", f"{i + 1:03d}-nan310-kst{i}", "running")
+                  for i in range(2, 9)]
+        self.wait_for(lambda: all(os.path.exists(f) for f in second),
+                      "the second round of seeds")
+        os.killpg(proc.pid, signal.SIGINT)
+        proc.wait(timeout=60)
+        st = self.kvt_sweep("status", self.out).stdout
+        self.assertIn("  nan310         10 of 100 in 8 seeds, 1 done\n", st)
+        self.assertIn("waiting     7  003-nan310-kst2 ", st)
+        open(self.gate, "w").close()
+        self.until()
+        code, err, again = self.merged()
+        self.assertEqual((code, again), (0, whole), err)
+
+    def test_refused(self):
+        cases = [  # sweep file, arguments, message
+            ("nan = 450\nkst = 1 2\n", ["--until-errors", "10"],
+             "--until-errors chooses the seeds (kst) itself; leave kst out of the sweep file"),
+            (self.SWEEP, ["--max-seeds", "4"], "--max-seeds belongs to --until-errors"),
+            (self.SWEEP, ["--until-errors", "0"], "--until-errors 0: at least 1 error"),
+            (self.SWEEP, ["--until-errors", "5", "--max-seeds", "0"],
+             "--max-seeds 0: from 1 to 2097152"),
+            (self.SWEEP, ["--until-errors", "5", "--slurm"],
+             "with --slurm it needs --wait"),
+        ]
+        for text, args, msg in cases:
+            with self.subTest(args):
+                r = self.kvt_sweep(*args, sweep_text=text, ok=False)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(msg, r.stderr)
+                self.assertFalse(os.path.exists(os.path.join(self.out, "sweep.json")))
+        # A folder keeps its kind: fixed points, or seeds until enough errors.
+        self.until("--prepare-only")
+        r = self.kvt_sweep(sweep_text=self.SWEEP, ok=False)
+        self.assertIn("runs until enough errors (--until-errors 100); give --until-errors "
+                      "again", r.stderr)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=1)
