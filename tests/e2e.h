@@ -16,6 +16,16 @@
 
 namespace e2e {
 
+// A sanitizer build's simulator reserves terabytes of address space for its shadow memory: it
+// cannot start under an address-space limit (ulimit -v) at all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedMemory = true;
+#elif defined(__has_feature)
+constexpr bool kSanitizedMemory = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitizedMemory = false;
+#endif
+
 namespace fs = std::filesystem;
 
 inline std::string slurp(const fs::path& p) {

@@ -214,16 +214,6 @@ TEST(Faults, LockFileThatIsNoPlainFile) {
   }
 }
 
-// A sanitizer build's simulator reserves terabytes of address space for its shadow memory: it
-// cannot start under an address-space limit (ulimit -v) at all.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizedMemory = true;
-#elif defined(__has_feature)
-constexpr bool kSanitizedMemory = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitizedMemory = false;
-#endif
-
 // The run's texts with clock and calendar values masked, and the seconds a pass took (the 11th
 // column of results.csv) left out: what must be the same in any two runs of the same inputs.
 std::string texts_of_run(const e2e::TempDir& d) {
@@ -245,7 +235,7 @@ std::string texts_of_run(const e2e::TempDir& d) {
 // as they were; never an abort (134), a crash or a hang. With two threads a short try runs tries
 // ahead, a long one is split, and each has memory of its own.
 TEST(Faults, AddressSpaceLimits) {
-  if (kSanitizedMemory) GTEST_SKIP() << "a sanitizer build cannot run under an address-space limit";
+  if (e2e::kSanitizedMemory) GTEST_SKIP() << "a sanitizer build cannot run under an address-space limit";
   for (const char* ndkdd : {"300", "10000"}) {
     e2e::TempDir ref;
     ref.write("KVT5151d.c", fx::param_file({{"ndkdd", ndkdd}}));

@@ -144,19 +144,9 @@ const Stop kStops[] = {
      "kvt5151: not enough memory for the run's", false},
 };
 
-// A sanitizer build's simulator reserves terabytes of address space for its shadow memory: it
-// cannot start under an address-space limit (ulimit -v) at all.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizedMemory = true;
-#elif defined(__has_feature)
-constexpr bool kSanitizedMemory = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitizedMemory = false;
-#endif
-
 TEST(Survive, StoppedRunsKeepTheirFinishedPasses) {
   for (const Stop& c : kStops) {
-    if (kSanitizedMemory && std::string(c.name) == "address-space limit") continue;
+    if (e2e::kSanitizedMemory && std::string(c.name) == "address-space limit") continue;
     e2e::TempDir d;
     long_run(d);
     d.write("stop.sh", c.script);

@@ -32,15 +32,12 @@ void skip_space(Source& s) {
   s.pos = p;
 }
 
-// What stands at `pos`, for messages: up to 20 characters of its line.
-std::string found_text(const Source& s, size_t pos) {
-  if (pos >= s.text.size()) return "end of file";
-  size_t e = pos;
-  while (e < s.text.size() && s.text[e] != '\n' && e - pos < 20) ++e;
-  std::string r(1, '"');
-  for (size_t k = pos; k < e; ++k) {
+// Text [pos, end) of a file as a message shows it: a control character would show as nothing at
+// all, or upset the terminal, so it is written as \xNN.
+std::string shown(const Source& s, size_t pos, size_t end) {
+  std::string r;
+  for (size_t k = pos; k < end; ++k) {
     const auto c = static_cast<unsigned char>(s.text[k]);
-    // A control character would show as nothing at all, or upset the terminal.
     if (c < 0x20 || c == 0x7f) {
       char hex[8];
       std::snprintf(hex, sizeof hex, "\\x%02x", c);
@@ -49,8 +46,15 @@ std::string found_text(const Source& s, size_t pos) {
       r += static_cast<char>(c);
     }
   }
-  r.push_back('"');
   return r;
+}
+
+// What stands at `pos`, for messages: up to 20 characters of its line.
+std::string found_text(const Source& s, size_t pos) {
+  if (pos >= s.text.size()) return "end of file";
+  size_t e = pos;
+  while (e < s.text.size() && s.text[e] != '\n' && e - pos < 20) ++e;
+  return '"' + shown(s, pos, e) + '"';
 }
 
 // The line to name for a place: the end of a file that ends with a line end belongs to its last
@@ -100,18 +104,7 @@ struct Item {
 std::string token_at(const Source& s, size_t pos) {
   size_t e = pos;
   while (e < s.text.size() && !is_space(s.text[e]) && e - pos < 20) ++e;
-  std::string r;
-  for (size_t k = pos; k < e; ++k) {
-    const auto c = static_cast<unsigned char>(s.text[k]);
-    if (c < 0x20 || c == 0x7f) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      r += hex;
-    } else {
-      r += static_cast<char>(c);
-    }
-  }
-  return r;
+  return shown(s, pos, e);
 }
 
 // Every refusal of the reader: only the first of a file is reported, and it stops the reading

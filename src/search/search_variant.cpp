@@ -46,11 +46,10 @@ AfterTry PlainTries::after_try(const TryStep& t) const {
   return AfterTry::search_ends;
 }
 
-void FirstVariant::start(const Params& par, int32_t, int32_t& itert, Table& tab, Search& srch,
-                        Second& sec) const {
-  SearchReset::apply(srch, sec);
-  mark_start(tab, srch);
-  if (par.mode.starts_at_top) itert = par.itertmax;
+// The first variant starts as plain tries do; only its steps after a try differ.
+void FirstVariant::start(const Params& par, int32_t iterseq, int32_t& itert, Table& tab,
+                         Search& srch, Second& sec) const {
+  PlainTries{}.start(par, iterseq, itert, tab, srch, sec);
 }
 
 AfterTry FirstVariant::after_try(const TryStep& t) const {
