@@ -264,7 +264,7 @@ std::map<std::string, std::string> outputs(const char* example, const std::strin
       fs::copy_file(e.path(), d / e.path().filename().string());
   } else {
     const std::string src = (fs::path(KVT_EXAMPLES) / example).string();
-    const e2e::Result w = e2e::run(d, "-C '" + src + "' " + settings + " --write '" + (d / ".").string() + "'");
+    const e2e::Result w = e2e::run(d, "-C '" + src + "' " + settings + " --write '" + (d / ".").string() + "' --force");
     EXPECT_EQ(w.status, 0) << w.errors;
   }
   const e2e::Result r = e2e::run(d, "--threads " + std::to_string(threads));

@@ -186,7 +186,14 @@ TEST(Check, WarningsAndModesOfRanges) {
   EXPECT_NE(r.errors.find("warning: wcp=0 writes lines for every decoded error: over 6000000 blocks"),
             std::string::npos)
       << r.errors;
-  EXPECT_NE(r.console.find("the run can start, with 1 warning(s)"), std::string::npos) << r.console;
+  EXPECT_NE(r.console.find("the run can start, but 1 warning needs a look\n"), std::string::npos) << r.console;
+  // Blanks past the comment line's 79 characters: a second warning, and the plural.
+  d.write("KVT5151d.c", fx::param_file({{"wcp", "0"}, {"ndkdd", "2000000"},
+                                        {"comment", "test run" + std::string(80, ' ')}}));
+  r = e2e::run(d, "--check");
+  EXPECT_EQ(r.status, 1) << r.errors;
+  EXPECT_NE(r.console.find("the run can start, but 2 warnings need a look\n"), std::string::npos)
+      << r.console << r.errors;
 
   // A run estimated beyond 10 GB of text: a warning at the item most responsible, from --check
   // and at the start of the run, which still runs (this one ends soon: without erasures its
@@ -203,7 +210,7 @@ TEST(Check, WarningsAndModesOfRanges) {
   r = e2e::run(d, "--check");
   EXPECT_EQ(r.status, 1) << r.errors;
   EXPECT_NE(r.errors.find(warning), std::string::npos) << r.errors;
-  EXPECT_NE(r.console.find("the run can start, with 1 warning(s)"), std::string::npos) << r.console;
+  EXPECT_NE(r.console.find("the run can start, but 1 warning needs a look\n"), std::string::npos) << r.console;
   r = e2e::run(d);
   EXPECT_EQ(r.status, 0) << r.errors;
   EXPECT_NE(r.errors.find(warning), std::string::npos) << r.errors;
@@ -340,9 +347,11 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
   // A threshold.c of other inputs, written there before: the run there would read it.
   std::filesystem::create_directory(d / "pt");
   d.write("pt/threshold.c", "thresholdcount=1\n");
-  e2e::Result r = e2e::run(d, "--set nan=450 --set ndlan=25 --set inmst=600 --set nan=350 --write pt");
+  e2e::Result r =
+      e2e::run(d, "--set nan=450 --set ndlan=25 --set inmst=600 --set nan=350 --write pt --force");
   ASSERT_EQ(r.status, 0) << r.errors;
-  EXPECT_EQ(r.console, "");
+  EXPECT_EQ(r.console, "wrote pt/KVT5151d.c, pt/KVT5151pd.c\n");
+  EXPECT_EQ(r.errors, "");  // writing files notes nothing of the threshold.c the base lacks
   std::string want = params;
   want.replace(want.find("  nan=400"), 9, "  nan=350");  // the later --set wins
   for (size_t at = 0; (at = want.find("  ndlan=", at)) != std::string::npos; at += 8)
@@ -363,7 +372,8 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
       {"--set nk=2 --write bad", "nk is not a single whole number that can be set"},
       {"--set nan=4x --write bad", "\"4x\" is not a whole number"},
       {"--set nan --write bad", "expected NAME=VALUE"},
-      {"--set nan=300", "--set needs --write OUTDIR"},
+      // A folder that holds files is written into only with --force.
+      {"--set kst=5 --write pt", "--write pt: the folder already holds files ("},
       // Names are taken as written, never as the start of another (wvar2).
       {"--set wvar=0 --write bad", "no item wvar (close: wvar2;"},
       {"--set ndlan2x=5 --write bad", "no item ndlan2x (close: "},
@@ -378,7 +388,18 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
     EXPECT_FALSE(std::filesystem::exists(d / "bad")) << c.args;
     EXPECT_EQ(d.read("KVT5151d.c"), params) << c.args;
     EXPECT_EQ(d.read("KVT5151pd.c"), control) << c.args;
+    EXPECT_EQ(d.read("pt/KVT5151d.c"), want) << c.args;
   }
+
+  // OUTDIR is named from the current folder, not from -C's.
+  std::filesystem::create_directory(d / "base");
+  d.write("base/KVT5151d.c", params);
+  d.write("base/KVT5151pd.c", control);
+  r = e2e::run(d, "-C base --set kst=5 --write s1");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.console, "wrote s1/KVT5151d.c, s1/KVT5151pd.c\n");
+  EXPECT_NE(d.read("s1/KVT5151d.c").find("  kst=5\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(d / "base" / "s1"));
 
   // With a threshold.c, the written folder gets it byte for byte; a file linked in its place is
   // replaced, not written through (here: the base's own parameter file).
@@ -386,8 +407,9 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
   d.write("threshold.c", wide);
   std::filesystem::create_symlink("../KVT5151d.c", d / "pt" / "KVT5151d.c.link");
   std::filesystem::rename(d / "pt" / "KVT5151d.c.link", d / "pt" / "KVT5151d.c");
-  r = e2e::run(d, "--set kst=5 --write pt");
+  r = e2e::run(d, "--set kst=5 --write pt --force");
   ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.console, "wrote pt/KVT5151d.c, pt/KVT5151pd.c, pt/threshold.c\n");
   EXPECT_EQ(d.read("pt/threshold.c"), wide);
   EXPECT_FALSE(std::filesystem::is_symlink(d / "pt" / "KVT5151d.c"));
   EXPECT_NE(d.read("pt/KVT5151d.c").find("  kst=5\n"), std::string::npos);
@@ -399,6 +421,41 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
   // Nothing of the writing is left beside the files.
   for (const auto& f : std::filesystem::directory_iterator(d / "pt"))
     EXPECT_NE(f.path().filename().string()[0], '.') << f.path();
+}
+
+// --set without --write: the run reads its inputs as if the settings stood in them, leaves the
+// files as they are, and is the run of the files --write would make, byte for byte.
+TEST(SetWrite, RunsAtOnceWithTheSettings) {
+  e2e::TempDir d, written;
+  const std::string params = fx::param_file(), control = fx::control_file();
+  d.write("KVT5151d.c", params);
+  d.write("KVT5151pd.c", control);
+  e2e::Result r = e2e::run(d, "--set nan=350 --set ndkdd=300");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(d.read("KVT5151d.c"), params);
+  EXPECT_EQ(d.read("KVT5151pd.c"), control);
+  EXPECT_NE(d.read("KVT5151t.c").find("\n  nan=350 \n"), std::string::npos);  // the echo
+  EXPECT_NE(r.console.find("\n   nan=350 \n"), std::string::npos);
+
+  ASSERT_EQ(e2e::run(d, "--set nan=350 --set ndkdd=300 --write '" + written.path.string() + "'").status, 0);
+  const e2e::Result there = e2e::run(written);
+  ASSERT_EQ(there.status, 0) << there.errors;
+  EXPECT_EQ(e2e::mask_times(r.console), e2e::mask_times(there.console));
+  for (const char* name : {"KVT5151t.c", "graft.c", "graftt.c", "Nkdpt.c"})
+    EXPECT_EQ(e2e::mask_times(d.read(name)), e2e::mask_times(written.read(name))) << name;
+
+  // Checked as a run checks: refused before any output file is touched.
+  const std::string graft = d.read("graft.c");
+  r = e2e::run(d, "--set nan=1200");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.errors.find("KVT5151d.c:43: nan=1200 is outside the allowed values 0..1000"), std::string::npos)
+      << r.errors;
+  EXPECT_NE(r.errors.find("run refused; no output file was written"), std::string::npos) << r.errors;
+  r = e2e::run(d, "--set nun=4");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.errors.find("no item nun"), std::string::npos) << r.errors;
+  EXPECT_EQ(d.read("graft.c"), graft);
+  EXPECT_EQ(d.read("KVT5151d.c"), params);
 }
 
 }  // namespace

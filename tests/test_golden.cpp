@@ -8,7 +8,6 @@
 
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "e2e.h"
@@ -61,7 +60,24 @@ std::string mask_seconds(const std::string& text) {
   return out;
 }
 
-class Golden : public ::testing::TestWithParam<std::tuple<fs::path, int>> {};
+// One golden folder run with a number of threads.
+struct GoldenRun {
+  fs::path dir;
+  int threads;
+};
+
+void PrintTo(const GoldenRun& g, std::ostream* os) {
+  *os << g.dir.filename().string() << " with " << g.threads << " thread(s)";
+}
+
+std::vector<GoldenRun> runs() {
+  std::vector<GoldenRun> v;
+  for (const fs::path& dir : cases())
+    for (int threads : {1, 2}) v.push_back({dir, threads});
+  return v;
+}
+
+class Golden : public ::testing::TestWithParam<GoldenRun> {};
 
 TEST_P(Golden, RunMatches) {
   const auto& [dir, threads] = GetParam();
@@ -90,15 +106,13 @@ TEST_P(Golden, RunMatches) {
   }
 }
 
-std::string case_name(const ::testing::TestParamInfo<std::tuple<fs::path, int>>& info) {
-  std::string n = std::get<0>(info.param).filename().string();
+std::string case_name(const ::testing::TestParamInfo<GoldenRun>& info) {
+  std::string n = info.param.dir.filename().string();
   for (char& c : n)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n + "_threads" + std::to_string(std::get<1>(info.param));
+  return n + "_threads" + std::to_string(info.param.threads);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, Golden,
-                         ::testing::Combine(::testing::ValuesIn(cases()), ::testing::Values(1, 2)),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(runs()), case_name);
 
 }  // namespace

@@ -49,6 +49,9 @@ const Case kCases[] = {
     {"k", false, 1, true},      // input ends after the first key: no stop
 };
 
+// The keys as typed, so that a failing case names its keys rather than the bytes of the struct.
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.keys << '"'; }
+
 class KeyProtocol : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KeyProtocol, EndOfTrySite) {

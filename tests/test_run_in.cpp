@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // A bundled example's inputs, with fewer blocks per try, in `d`: made by the binary's own --set.
 void example_inputs(const e2e::TempDir& d, const char* example, const std::string& settings) {
   const std::string src = (fs::path(KVT_EXAMPLES) / example).string();
-  const e2e::Result w = e2e::run(d, "-C '" + src + "' " + settings + " --write '" + (d / ".").string() + "'");
+  const e2e::Result w = e2e::run(d, "-C '" + src + "' " + settings + " --write '" + (d / ".").string() + "' --force");
   ASSERT_EQ(w.status, 0) << w.errors;
   fs::remove(d / "console.txt");
   fs::remove(d / "stderr.txt");

@@ -142,7 +142,8 @@ int check_main(Run& r) {
   print_summary(r);
   // Scripts trust the exit status: a warning is a problem to look at too.
   if (!r.diag.problems.empty()) {
-    std::printf("the run can start, with %zu warning(s)\n", r.diag.problems.size());
+    const size_t n = r.diag.problems.size();
+    std::printf("the run can start, but %zu %s\n", n, n == 1 ? "warning needs a look" : "warnings need a look");
     return 1;
   }
   std::printf("the run can start\n");

@@ -15,6 +15,7 @@
 
 #include "app/startup.h"
 #include "app/try_ahead.h"
+#include "app/write_inputs.h"
 #include "code/code_desc.h"
 #include "code/table.h"
 #include "code/window.h"
@@ -338,7 +339,7 @@ int stopped(Run& r, const RunStop& stop) {
 
 }  // namespace
 
-int run_main(Run& r) {
+int run_main(Run& r, const std::vector<std::string>& sets) {
   // Every way out below restores the terminal before its last words; this is for a way out
   // nobody foresaw.
   struct TerminalBack {
@@ -349,6 +350,12 @@ int run_main(Run& r) {
   try {
     in::Source pf, cf;
     if (!load_inputs(pf, cf, r.out.dir, r.out.messages)) return 1;
+    // The settings change the texts read, never the files: the echo and the checks see the
+    // values in force.
+    if (!apply_sets(sets, pf, cf)) {
+      std::fprintf(r.out.messages, "kvt5151: run refused; no output file was written\n");
+      return 1;
+    }
     // Start-up text is held until the inputs are known to be sound, so a refused run leaves the
     // previous run's reports as they were.
     read_and_check(r, pf, cf);

@@ -1,9 +1,13 @@
 // The run driver: start-up, the loops of passes, searches and tries, and the closing steps.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "app/run.h"
 
-// One whole run in the current folder; returns the exit status.
-int run_main(Run& r);
+// One whole run in the current folder, with the input files read as if the NAME=VALUE settings
+// had been written into them; returns the exit status.
+int run_main(Run& r, const std::vector<std::string>& sets = {});
 // The loops of passes, searches and tries of a run whose start-up passed its checks.
 void run_passes(Run& r);
 

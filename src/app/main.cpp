@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kvt5151 [-C DIR] [--threads N] [--check | --set NAME=VALUE ... --write OUTDIR]\n"
+    "usage: kvt5151 [-C DIR] [--threads N] [--check | --set NAME=VALUE ... [--write OUTDIR [--force]]]\n"
     "       kvt5151 --help [params | columns] | --version\n"
     "\n"
     "Without arguments: one whole run in the current folder. It reads KVT5151d.c (parameters\n"
@@ -33,11 +33,16 @@ constexpr const char* kUsage =
     "  --check        read the input files as a run would, write nothing, list every problem\n"
     "                 as FILE:LINE: message and what the run would do; exit 0 only when the\n"
     "                 files are clean (no error, no warning)\n"
+    "  --set NAME=VALUE ...\n"
+    "                 run at once with the named items changed (nlan and ndlan at both of their\n"
+    "                 places; nstep and inmst in KVT5151pd.c); the input files stay as they are\n"
+    "                 and the run checks and echoes the values in force\n"
     "  --set NAME=VALUE ... --write OUTDIR\n"
-    "                 write the input files to OUTDIR with the named items changed (nlan and\n"
-    "                 ndlan at both of their places; nstep and inmst in KVT5151pd.c); the result\n"
-    "                 must pass the run's checks, or nothing is written. OUTDIR, another folder\n"
-    "                 than the inputs', then holds exactly their input files, threshold.c too\n"
+    "                 instead of running, write the input files with these changes to OUTDIR\n"
+    "                 (relative to the current folder, not to -C); the result must pass the\n"
+    "                 run's checks, or nothing is written. OUTDIR, another folder than the\n"
+    "                 inputs', then holds exactly their input files, threshold.c too. A folder\n"
+    "                 that already holds files is refused unless --force is given\n"
     "  --threads N    use at most N threads (default: the cores available, at most 2); every\n"
     "                 output is the same byte for byte whatever N\n"
     "  --help         this text\n"
@@ -117,6 +122,7 @@ int main(int argc, char** argv) {
   int threads = plat::default_threads();
   std::vector<std::string> sets;
   const char* write_to = nullptr;
+  bool force = false;
   for (; k < args.size(); ++k) {
     if (is(args[k], "--check")) {
       check = true;
@@ -130,20 +136,37 @@ int main(int argc, char** argv) {
       threads = int(n);
     } else if (is(args[k], "--write") && k + 1 < args.size()) {
       write_to = args[++k];
+    } else if (is(args[k], "--force")) {
+      force = true;
     } else {
       return usage_error("unknown argument \"" + std::string(args[k]) + "\"");
     }
   }
   if (check && (write_to != nullptr || !sets.empty()))
     return usage_error("--check does not go with --set or --write");
-  if (!sets.empty() && write_to == nullptr) return usage_error("--set needs --write OUTDIR");
+  if (write_to != nullptr && *write_to == '\0') return usage_error("--write needs a folder");
+  if (force && write_to == nullptr) return usage_error("--force goes only with --write");
 
   if (!check && write_to == nullptr) {
     RunArgs run;
     if (folder != nullptr) run.folder = folder;
     run.threads = threads;
     run.command_line = true;
+    run.sets = sets;
     return run_in(run);
+  }
+  // OUTDIR is named from where the command is given, as every other path on a command line.
+  std::string write_path;
+  if (write_to != nullptr) {
+    write_path = write_to;
+    if (write_path.front() != '/') {
+      char here[4096];
+      if (getcwd(here, sizeof here) == nullptr) {
+        std::fprintf(stderr, "kvt5151: cannot tell the current folder: %s\n", std::strerror(errno));
+        return 1;
+      }
+      write_path = std::string(here) + "/" + write_path;
+    }
   }
   // The check and the writing of input files are the command line's own: they work in the
   // folder as the process's current one.
@@ -171,7 +194,7 @@ int main(int argc, char** argv) {
   run->threads = threads;
   try {
     if (check) return check_main(*run);
-    return write_inputs_main(*run, sets, write_to);
+    return write_inputs_main(*run, sets, {write_path, write_to, force});
   } catch (const std::bad_alloc& e) {
     return refused_for_memory(e, "reading the input files");
   } catch (const RunStop& stop) {

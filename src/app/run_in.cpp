@@ -84,5 +84,5 @@ int run_in(const RunArgs& args) {
     r.keys_quiet = true;
   }
   // The run looks after its own memory from here (run_main): it may have reports to close.
-  return run_main(r);
+  return run_main(r, args.sets);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct RunArgs {
   std::string folder;  // where the run reads its inputs and writes its reports; "": the current one
@@ -13,6 +14,8 @@ struct RunArgs {
   // the handlers of the signals that stop it, among them the second Ctrl-C that leaves at once;
   // a run inside another program touches neither and sees no key.
   bool command_line = false;
+  // NAME=VALUE settings the run reads as if they stood in its input files, which stay unchanged.
+  std::vector<std::string> sets;
 };
 
 // Runs to the end, or until it is refused or stopped, with every thread it started joined and

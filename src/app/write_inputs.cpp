@@ -244,8 +244,35 @@ bool stage(const fs::path& at, const std::string& text, std::vector<Staged>& sta
 
 }  // namespace
 
-int write_inputs_main(Run& r, const std::vector<std::string>& sets, const char* outdir) {
+bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source& cf) {
+  if (sets.empty()) return true;
+  // Where each item stands is known from reading the file; the reading here only finds places,
+  // its echo and its problems are the run's own check's to give.
+  Diag quiet;
+  quiet.echo_warnings = false;
+  in::Source probe = pf;
+  probe.diag = &quiet;
+  auto par = std::make_unique<Params>();
+  auto lines = std::make_unique<ParamLines>();
+  auto out = std::make_unique<Out>();
+  out->hold();
+  read_params(probe, *par, *lines, *out);
+  out->discard();
+  // A file that cannot be read as it is gets no settings: the run's check then names its fault
+  // rather than a setting it could not place.
+  if (probe.stuck || quiet.any_error()) return true;
+  std::vector<Edit> edits;
+  for (auto it = sets.rbegin(); it != sets.rend(); ++it)
+    if (!edits_of(*it, pf, cf, *lines, edits)) return false;
+  pf.text = apply(pf.text, edits, false);
+  cf.text = apply(cf.text, edits, true);
+  return true;
+}
+
+int write_inputs_main(Run& r, const std::vector<std::string>& sets, const WriteTo& to) {
+  const char* outdir = to.shown.c_str();
   r.diag.echo_warnings = false;
+  r.diag.notes = false;
   in::Source pf, cf;
   if (!load_inputs(pf, cf)) return 1;
   read_and_check(r, pf, cf);
@@ -278,6 +305,7 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const char* 
     return 1;
   }
   fresh->diag.echo_warnings = false;
+  fresh->diag.notes = false;
   read_and_check(*fresh, npf, ncf);
   fresh->out.discard();
   if (fresh->diag.any_error()) {
@@ -300,7 +328,7 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const char* 
   // two files cannot be replaced in one step, so a failure there would leave the only copy of
   // the inputs half changed.
   struct stat here {}, there {};
-  if (stat(outdir, &there) == 0 && stat(".", &here) == 0 && here.st_dev == there.st_dev &&
+  if (stat(to.path.c_str(), &there) == 0 && stat(".", &here) == 0 && here.st_dev == there.st_dev &&
       here.st_ino == there.st_ino) {
     std::fprintf(stderr,
                  "kvt5151: --write %s: that is the folder the input files are read from, and --write "
@@ -310,7 +338,25 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const char* 
   }
 
   std::error_code ec;
-  const fs::path dir(outdir);
+  const fs::path dir(to.path);
+  // A folder that holds anything is someone's: files of another study, a run's reports. It is
+  // written into only when asked for, and then only its input files change.
+  if (!to.force && fs::is_directory(dir, ec)) {
+    std::string held;
+    int count = 0;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+      if (++count <= 3) held += (held.empty() ? "" : ", ") + e.path().filename().string();
+    }
+    if (count > 3) held += ", ...";
+    if (count > 0) {
+      std::fprintf(stderr,
+                   "kvt5151: --write %s: the folder already holds files (%s); --force writes the "
+                   "input files there all the same (nothing written)\n",
+                   outdir, held.c_str());
+      return 1;
+    }
+  }
+  ec.clear();
   fs::create_directories(dir, ec);
   if (ec) {
     std::fprintf(stderr, "kvt5151: cannot create \"%s\": %s\n", outdir, ec.message().c_str());
@@ -347,5 +393,9 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const char* 
     drop(std::vector<Staged>(staged.begin() + static_cast<std::ptrdiff_t>(k), staged.end()));
     return 1;
   }
+  const std::string base = to.shown.back() == '/' ? to.shown : to.shown + "/";
+  std::string written = base + pf.name + ", " + base + cf.name;
+  if (wide) written += ", " + base + kWideFile;
+  std::printf("wrote %s\n", written.c_str());
   return 0;
 }

@@ -293,11 +293,14 @@ void check_wide(const Params& par, const Code& code, const Table& /*tab*/, Diag&
   if (!in::load(s, kFile, &why, &missing, dir)) {
     // Only a file that is not there means no wide thresholds: one that is there and cannot be
     // read would otherwise be left out without a word.
-    if (missing)
-      std::fprintf(diag.messages, "%s: not found; the run goes on without wide thresholds\n", kFile);
-    else
+    if (missing) {
+      if (diag.notes)
+        std::fprintf(diag.messages, "%s: not found; the run goes on without wide thresholds\n",
+                     kFile);
+    } else {
       diag.error(kFile, 0, "cannot be read: %s (to run without wide thresholds, remove it)",
                  why.c_str());
+    }
     return;
   }
   s.diag = &diag;

@@ -23,6 +23,9 @@ struct Diag {
   std::vector<Problem> problems;
   bool echo_warnings = true;  // print warnings to the message stream as they come
   std::FILE* messages = stderr;  // the run's message stream
+  // One-line notes that change nothing (an optional file that is not there): a run and --check
+  // say them once; a step that only writes files has nothing to note.
+  bool notes = true;
   int warnings_shown = 0;
 
   [[gnu::format(printf, 4, 5)]] void warn(const char* file, int line, const char* fmt, ...);

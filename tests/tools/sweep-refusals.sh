@@ -46,7 +46,8 @@ refused 'ndkdd = 300' 'point 001-ndkdd300 refused' 'ndkdd=300 is too few blocks:
 refused 'arate = half' 'arate = half: not a number'
 # kvt5151 --check fails on a warning too: a million blocks with an error line per error.
 # The refusal says the check only warned and names the warning.
-refused 'ndkdd = 2000000' 'point 001-ndkdd2000000 refused' \
+refused 'ndkdd = 2000000
+wcp = 0' 'point 001-ndkdd2000000-wcp0 refused' \
   '^    kvt5151 --check warns \(the run could start' '^    KVT5151d.c:[0-9]+: warning: '
 
 # A base file the simulator cannot read is named with its line.
