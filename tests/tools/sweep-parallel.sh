@@ -120,7 +120,12 @@ grep -q "4 of 4 points done" "$work/run2.out" || fail "summary after the resume"
 sort "$KVT_LOG" | uniq -c | awk '{print $2, $1}' >"$work/counts"
 printf '%s 1\n%s 2\n%s 1\n%s 2\n' $p1 $p2 $p3 $p4 | diff - "$work/counts" \
   || fail "finished points ran again, or cut-off ones did not"
-[ "$(awk -F'\t' '$7 == 0 && $8 == 0' "$work/s/joblog" | wc -l)" -eq 4 ] || fail "joblog"
+# The joblog is only a log: a point that wrote its status just as the interrupt came may be
+# logged as killed there, and is done all the same. The two resumed points are logged as whole.
+for p in $p2 $p4; do
+  awk -F'\t' -v p="$p" '$7 == 0 && $8 == 0 && index($9, p)' "$work/s/joblog" | grep -q . \
+    || { cat "$work/s/joblog"; fail "joblog: $p"; }
+done
 
 # 5. The merged table: one line per point in sweep order, the counts of its results.csv and
 #    the exact 95 % interval of p_dec.
