@@ -140,11 +140,10 @@ inline void first_search_steps(Run& r) {
   // itert of the search and its check form.
   const int64_t slide = slide_for(now, now.itert, r.code.codelen);
   r.srch.inm = r.tab.inmst;
-  if (par.per_iteration()) r.srch.inm = r.run.iterseq - 1;
+  if (par.mode.per_iteration) r.srch.inm = r.run.iterseq - 1;
   r.tab.kdpsw[static_cast<size_t>(r.srch.inm + 1)] = 3;
-  if (par.per_iteration()) now.itert = r.run.iterseq;
-  else if (par.totsee == 0 && (par.dindp == 0 || par.vbdp == 1 || par.vbdp == 3))
-    now.itert = par.itertmax;
+  if (par.mode.per_iteration) now.itert = r.run.iterseq;
+  else if (par.mode.starts_at_top) now.itert = par.itertmax;
   build_jbform(now.itert, now.decp.data(), r.code, r.out);
   // The start-up checks cover every itert of the run: what they let pass, the guard at the
   // try start must not refuse, or a run would stop after its output has begun.
