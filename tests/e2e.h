@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,21 @@ inline std::string mask_times(const std::string& text) {
   std::string r = std::regex_replace(text, clock, "time is$1T s$2$3");
   r = std::regex_replace(r, std::regex(R"(time is( +)T s( +)\d+ s)"), "time is$1T s$2T s");
   return std::regex_replace(r, calendar, "Current time: <time>");
+}
+
+// results.csv with its seconds column masked: process time, like the clock lines.
+inline std::string mask_csv(const std::string& text) {
+  std::istringstream csv(text);
+  std::string line, masked;
+  while (std::getline(csv, line)) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    if (cells.size() > 10) cells[10] = "<seconds>";
+    for (const std::string& cell : cells) masked += cell + ",";
+    masked += "\n";
+  }
+  return masked;
 }
 
 // Lines of a text that contain `needle`, joined with '\n'.

@@ -271,17 +271,7 @@ std::map<std::string, std::string> outputs(const char* example, const std::strin
   EXPECT_EQ(r.status, 0) << r.errors;
   for (const char* name : {"console.txt", "KVT5151t.c", "graft.c", "graftt.c", "Nkdpt.c"})
     got[name] = e2e::mask_times(d.read(name));
-  std::istringstream csv(d.read("results.csv"));
-  std::string line, masked;
-  while (std::getline(csv, line)) {
-    std::vector<std::string> cells;
-    std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
-    if (cells.size() > 10) cells[10] = "<seconds>";
-    for (const std::string& cell : cells) masked += cell + ",";
-    masked += "\n";
-  }
-  got["results.csv"] = masked;
+  got["results.csv"] = e2e::mask_csv(d.read("results.csv"));
   return got;
 }
 

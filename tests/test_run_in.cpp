@@ -28,21 +28,6 @@ void example_inputs(const e2e::TempDir& d, const char* example, const std::strin
   fs::remove(d / "stderr.txt");
 }
 
-// results.csv with its seconds column masked: process time, like the clock lines.
-std::string mask_csv(const std::string& text) {
-  std::istringstream csv(text);
-  std::string line, masked;
-  while (std::getline(csv, line)) {
-    std::vector<std::string> cells;
-    std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
-    if (cells.size() > 10) cells[10] = "<seconds>";
-    for (const std::string& cell : cells) masked += cell + ",";
-    masked += "\n";
-  }
-  return masked;
-}
-
 // Every file of a folder after a run, by name. The clock values are masked (process time: two
 // runs in one process, or two threads, spend it faster), and so is the lock's text (the
 // holder's process id); every other byte is compared.
@@ -52,7 +37,7 @@ std::map<std::string, std::string> folder_text(const e2e::TempDir& d) {
     const std::string name = e.path().filename().string();
     const std::string text = d.read(name);
     if (name == "kvt5151.lock") got[name] = "<holder>";
-    else if (name == "results.csv") got[name] = mask_csv(text);
+    else if (name == "results.csv") got[name] = e2e::mask_csv(text);
     else got[name] = e2e::mask_times(text);
   }
   return got;
