@@ -13,6 +13,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "code/code_desc.h"
@@ -242,6 +243,21 @@ inline std::string control_file(const Control& c = {}) {
   table(c.kdp, c.kdp_all);
   table(c.kdpsw, c.kdpsw_all);
   return r + "controln=" + std::to_string(c.controln) + "\n";
+}
+
+// `text` with a letter put right after word `word` (0-based) of line `line` (1-based), and that
+// word as it then stands: the value there is no longer a whole number.
+struct Lettered {
+  std::string text, word;
+};
+inline Lettered letter_after(const std::string& text, int line, int word) {
+  size_t at = 0;
+  for (int l = 1; l < line; ++l) at = text.find('\n', at) + 1;
+  for (int w = 0; w < word; ++w) at = text.find(' ', at) + 1;
+  const size_t end = text.find_first_of(" \n", at);
+  std::string broken = text.substr(0, end) + "q" + text.substr(end);
+  std::string lettered = broken.substr(at, end + 1 - at);
+  return {std::move(broken), std::move(lettered)};
 }
 
 }  // namespace fx

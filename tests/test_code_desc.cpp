@@ -368,19 +368,15 @@ TEST(CodeDesc, ValuesAreNamedInMessages) {
   const std::string text = fx::param_file();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    // The line's start, then its word: a letter goes right after the value.
-    size_t at = 0;
-    for (int l = 1; l < c.line; ++l) at = text.find('\n', at) + 1;
-    for (int w = 0; w < c.word; ++w) at = text.find(' ', at) + 1;
-    const size_t end = text.find_first_of(" \n", at);
-    const std::string broken = text.substr(0, end) + "q" + text.substr(end);
+    const fx::Lettered lettered = fx::letter_after(text, c.line, c.word);
+    const std::string& broken = lettered.text;
     Read r;
     r.w->diag.echo_warnings = false;
     in::Source s = fx::source_of("KVT5151d.c", broken, &r.w->diag);
     test::Capture cap(r.w->out);
     read_params(s, r.w->par, r.w->lines, r.w->out);
     read_code(s, r.w->par, r.w->code, r.w->out);
-    std::string value = broken.substr(at, end + 1 - at);
+    std::string value = lettered.word;
     if (const size_t eq = value.find('='); eq != std::string::npos) value.erase(0, eq + 1);
     const std::vector<Problem> e = errors(r.w->diag);
     ASSERT_EQ(e.size(), 1u);

@@ -97,11 +97,8 @@ TEST(SearchControl, ValuesAreNamedInMessages) {
   const std::string text = fx::control_file();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    size_t at = 0;
-    for (int l = 1; l < c.line; ++l) at = text.find('\n', at) + 1;
-    for (int w = 0; w < c.word; ++w) at = text.find(' ', at) + 1;
-    const size_t end = text.find_first_of(" \n", at);
-    const std::string broken = text.substr(0, end) + "q" + text.substr(end);
+    const fx::Lettered lettered = fx::letter_after(text, c.line, c.word);
+    const std::string& broken = lettered.text;
     auto w = test::make();
     w->diag.echo_warnings = false;
     in::Source p = fx::source_of("KVT5151d.c", fx::param_file(), &w->diag);
@@ -110,7 +107,7 @@ TEST(SearchControl, ValuesAreNamedInMessages) {
     in::Source k = fx::source_of("KVT5151pd.c", broken, &w->diag);
     test::Capture cap(w->out);
     read_search_control(k, w->par, w->code, w->tab, w->out);
-    std::string value = broken.substr(at, end + 1 - at);
+    std::string value = lettered.word;
     if (const size_t eq = value.find('='); eq != std::string::npos) value.erase(0, eq + 1);
     ASSERT_EQ(w->diag.problems.size(), 1u);
     EXPECT_EQ(w->diag.problems[0].file, "KVT5151pd.c");
