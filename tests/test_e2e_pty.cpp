@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <regex>
 #include <thread>
 
 #include "e2e.h"
@@ -206,6 +207,42 @@ TEST(Pty, StatusLineOnlyOnATerminal) {
   kill(quiet.pid, SIGTERM);
   EXPECT_EQ(quiet.wait(), 143);
   EXPECT_EQ(d2.read("stderr.txt").find("blocks/s"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The results table a run on a terminal ends with: on standard error, one line per results
+// block in the words of kvt-sweep show (the interval is the tools' one, from scipy); never in
+// standard output, a report, or standard error that is not a terminal.
+TEST(Pty, TableAtTheEndOnlyOnATerminal) {
+  const auto inputs = [](const e2e::TempDir& d) {
+    d.write("KVT5151d.c", fx::param_file({{"nan", "420"}, {"nlan", "400"}, {"nlan2", "400"},
+                                          {"ndlan", "10"}, {"ndlan2", "10"}, {"ndkdd", "20000"}}));
+    d.write("KVT5151pd.c", fx::control_file());
+  };
+  e2e::TempDir d;
+  inputs(d);
+  PtyRun run(d, true);
+  EXPECT_EQ(run.wait(), 0);
+  std::string seen = run.drain();
+  // The seconds are the process's time; the rest is the run's own.
+  seen = std::regex_replace(seen, std::regex(R"((\] +)[0-9]+\.[0-9]{2}\r\n)"), "$1<s>\n");
+  const std::string want =
+      " rate      blocks    errors  decoded rate  95 % interval           seconds\r\n"
+      "0.420       20000     12389     1.556e-01  [1.53e-01, 1.58e-01]       <s>\n"
+      "0.410       20000      7134     8.960e-02  [8.76e-02, 9.16e-02]       <s>\n"
+      "0.400       20000      3387     4.254e-02  [4.11e-02, 4.40e-02]       <s>\n";
+  EXPECT_NE(seen.find(want), std::string::npos) << seen;
+  for (const char* f : {"console.txt", "KVT5151t.c", "graft.c", "graftt.c", "results.csv"})
+    EXPECT_EQ(d.read(f).find("95 % interval"), std::string::npos) << f;
+
+  e2e::TempDir d2;
+  inputs(d2);
+  PtyRun quiet(d2);
+  EXPECT_EQ(quiet.wait(), 0);
+  EXPECT_EQ(d2.read("stderr.txt").find("95 % interval"), std::string::npos);
 }
 
 }  // namespace

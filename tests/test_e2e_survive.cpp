@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -109,6 +112,26 @@ void finished_passes_are_whole(const e2e::TempDir& d, const std::string& name) {
   EXPECT_EQ(want_rep.compare(0, rep.size(), rep), 0) << name << "\n" << rep;
 }
 
+// The progress file's keys and values, or nothing when it is not whole: every key once, each
+// line ended, the numbers as a reader takes them.
+std::map<std::string, double> progress_of(const std::string& text) {
+  static const std::set<std::string> keys = {"blocks", "of", "pass", "nan", "errors",
+                                             "blocks_per_s", "seconds_left", "done"};
+  std::map<std::string, double> got;
+  if (text.empty() || text.back() != '\n') return {};
+  for (const std::string& l : lines_of(text)) {
+    const size_t eq = l.find('=');
+    const std::string key = l.substr(0, eq);
+    char* end = nullptr;
+    const double v = eq == std::string::npos ? 0 : std::strtod(l.c_str() + eq + 1, &end);
+    if (eq == std::string::npos || !keys.count(key) || got.count(key) || end == l.c_str() + eq + 1 || *end != '\0')
+      return {};
+    got[key] = v;
+  }
+  if (got.size() != keys.size()) return {};
+  return got;
+}
+
 // A run stopped from outside by a short bash script ($KVT is the simulator); the run's
 // console and standard error go to console.txt and stderr.txt in its folder.
 struct Stop {
@@ -161,6 +184,16 @@ TEST(Survive, StoppedRunsKeepTheirFinishedPasses) {
         EXPECT_TRUE(ends_line(d.read(f))) << c.name << ": " << f;
     }
     finished_passes_are_whole(d, c.name);
+    // Whatever stopped it, the progress file is whole and does not say the run is complete;
+    // a run stopped after two passes has one.
+    const bool ran = count(d.read("graft.c"), "new!!->") >= 2;
+    if (ran || fs::exists(d / "progress")) {
+      const auto p = progress_of(d.read("progress"));
+      ASSERT_FALSE(p.empty()) << c.name << "\n" << d.read("progress");
+      EXPECT_EQ(p.at("done"), 0) << c.name;
+      EXPECT_LE(p.at("blocks"), p.at("of")) << c.name;
+    }
+    EXPECT_FALSE(fs::exists(d / "progress.new")) << c.name;
   }
 }
 
@@ -208,6 +241,71 @@ bool eventually(const std::function<bool()>& done) {
     std::this_thread::sleep_for(20ms);
   }
   return false;
+}
+
+// A run without a terminal keeps its progress file: whole whenever it is read, moving on, and
+// left complete with the figures of the last results block.
+TEST(Survive, ProgressFileForWhoeverWatches) {
+  e2e::TempDir d;
+  d.write("KVT5151d.c", fx::param_file({{"nan", std::to_string(kFirstRate)},
+                                        {"nlan", "497"},
+                                        {"nlan2", "497"},
+                                        {"ndlan", "1"},
+                                        {"ndlan2", "1"},
+                                        {"ndkdd", "200000"}}));
+  d.write("KVT5151pd.c", fx::control_file());
+  d.write("progress", "blocks=7\nof=7\npass=9\nnan=1\nerrors=0\nblocks_per_s=1\nseconds_left=0\ndone=1\n");
+  Background run(d.path, d / "console.txt", d / "stderr.txt");
+  double last_pass = 0;
+  int looks = 0;
+  int status = -1;
+  for (auto end = std::chrono::steady_clock::now() + 120s; std::chrono::steady_clock::now() < end;) {
+    int st = 0;
+    if (waitpid(run.pid, &st, WNOHANG) == run.pid) {
+      run.pid = -1;
+      status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+      break;
+    }
+    if (fs::exists(d / "progress")) {
+      const std::string text = d.read("progress");
+      const auto p = progress_of(text);
+      ASSERT_FALSE(p.empty()) << text;
+      // An earlier run's file stands until this run begins its loops, never after.
+      if (p.at("pass") == 9) {
+        ASSERT_EQ(looks, 0) << text;
+      } else if (p.at("done") == 0) {
+        EXPECT_GE(p.at("pass"), last_pass);
+        EXPECT_LE(p.at("blocks"), p.at("of"));
+        EXPECT_EQ(p.at("of"), 200000);
+        EXPECT_EQ(p.at("nan"), kFirstRate + 1 - p.at("pass"));
+        last_pass = p.at("pass");
+        ++looks;
+      }
+    }
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_EQ(status, 0) << d.read("stderr.txt");
+  EXPECT_GT(looks, 0);
+  const auto p = progress_of(d.read("progress"));
+  ASSERT_FALSE(p.empty()) << d.read("progress");
+  // The last results block: 4 passes, down to 497, with the errors results.csv has.
+  const std::vector<std::string> rows = lines_of(d.read("results.csv"));
+  ASSERT_EQ(rows.size(), 5u);
+  std::vector<std::string> last;
+  std::istringstream cells(rows.back());
+  for (std::string c; std::getline(cells, c, ',');) last.push_back(c);
+  EXPECT_EQ(p.at("done"), 1);
+  EXPECT_EQ(p.at("pass"), 4);
+  EXPECT_EQ(p.at("nan"), 497);
+  EXPECT_EQ(p.at("blocks"), 200000);
+  EXPECT_EQ(p.at("of"), 200000);
+  EXPECT_EQ(p.at("seconds_left"), 0);
+  EXPECT_GT(p.at("blocks_per_s"), 0);
+  EXPECT_EQ(p.at("errors"), std::stod(last.at(4)));
+  EXPECT_FALSE(fs::exists(d / "progress.new"));
+  // Nothing of it in the console or the report.
+  EXPECT_EQ(d.read("console.txt").find("blocks_per_s"), std::string::npos);
+  EXPECT_EQ(d.read("KVT5151t.c").find("blocks_per_s"), std::string::npos);
 }
 
 // A second run in a folder where one works is refused at once and changes nothing; the lock

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,13 +31,14 @@ void example_inputs(const e2e::TempDir& d, const char* example, const std::strin
 
 // Every file of a folder after a run, by name. The clock values are masked (process time: two
 // runs in one process, or two threads, spend it faster), and so is the lock's text (the
-// holder's process id); every other byte is compared.
+// holder's process id) and the pace in the progress file; every other byte is compared.
 std::map<std::string, std::string> folder_text(const e2e::TempDir& d) {
   std::map<std::string, std::string> got;
   for (const auto& e : fs::directory_iterator(d.path)) {
     const std::string name = e.path().filename().string();
     const std::string text = d.read(name);
     if (name == "kvt5151.lock") got[name] = "<holder>";
+    else if (name == "progress") got[name] = std::regex_replace(text, std::regex("blocks_per_s=.*"), "<pace>");
     else if (name == "results.csv") got[name] = e2e::mask_csv(text);
     else got[name] = e2e::mask_times(text);
   }

@@ -24,6 +24,7 @@
 #include "io/keyboard.h"
 #include "io/stop.h"
 #include "report/end_report.h"
+#include "report/end_table.h"
 #include "report/results_csv.h"
 #include "search/adapt.h"
 #include "search/search_variant.h"
@@ -188,9 +189,9 @@ AfterSearch search_end(Run& r) {
   report_results(par, now, r.code, r.tab, r.ts.stats, r.srch.inm, r.rates,
                  run.stopflag >= 0 && now.itert >= par.itertmax, run.resprint, r.wide, out);
   if (!run.resprint) return AfterSearch::pass_end;
-  results_csv_row({par, now, r.ts.stats, r.rates, r.ts.gens.kst1,
-                   static_cast<double>(r.sys.clock_ms() - run.pass_ms) / 1000.0},
-                  out);
+  const double seconds = static_cast<double>(r.sys.clock_ms() - run.pass_ms) / 1000.0;
+  results_csv_row({par, now, r.ts.stats, r.rates, r.ts.gens.kst1, seconds}, out);
+  r.end_lines.push_back({now.nan, r.ts.stats.mc4[0], err, r.rates.ndec, seconds});
   report_stage3(out);
   check_output(r);
   if (run.seqflag <= 0 && par.mode.per_iteration && run.iterseq < par.itertmax) {
@@ -242,7 +243,7 @@ bool another_pass(Run& r) {
 // Tries until the search ends, by its own decision, early or by a key stop.
 void run_tries(Run& r) {
   do {
-    r.out.status.try_begin(r.now.nan);
+    r.out.status.try_begin(r.now.nan, r.par.ndkdd);
     if (one_try(r) != TryEnd::done) break;
   } while (another_try(r));
   drop_ahead(r);
@@ -381,13 +382,16 @@ int run_main(Run& r, const std::vector<std::string>& sets) {
     if (r.command_line) plat::terminal_begin();
     r.out.release();
     results_csv_header(r.out);
-    if (r.command_line) r.out.status.begin();
+    r.out.status.begin(r.out.dir, r.command_line);
     run_passes(r);
     r.out.status.end();
     run_end(r);
     check_output(r);
     const bool ok = r.out.close_all();
+    if (ok) r.out.status.finish(r.ts.stats.last_errors(r.now.itert));
     plat::terminal_end();
+    // The short table is for the person at the terminal: a log or a pipe has the reports.
+    if (ok && r.command_line && plat::error_is_terminal()) print_end_table(r.out.messages, r.end_lines);
     // A signal while the last lines went out (standard output's reader gone at the very end).
     plat::check_interrupt(r.out);
     return ok ? 0 : 1;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/try_ahead.h"
 #include "code/code_desc.h"
@@ -13,6 +14,7 @@
 #include "io/params.h"
 #include "io/platform.h"
 #include "report/end_report.h"
+#include "report/end_table.h"
 #include "search/search_state.h"
 #include "search/search_variant.h"
 
@@ -52,4 +54,5 @@ struct Run {
   Counters run;     // the driver's counters
   Rates rates;      // of the search just ended
   TryAheadPtr ahead;  // tries run ahead; only when the run may (prepare_ahead)
+  std::vector<EndLine> end_lines;  // one per results block, for the table at the end
 };

@@ -39,6 +39,8 @@ bool input_is_terminal() {
   return stdin_tty == 1;
 }
 
+bool error_is_terminal() { return isatty(STDERR_FILENO) != 0; }
+
 namespace {
 
 bool real_key_waiting() {

@@ -48,6 +48,8 @@ void terminal_end();
 bool standard_streams_open();
 // Whether standard input is a terminal: only then can a key reach the run (see real_services).
 bool input_is_terminal();
+// Whether standard error is a terminal: someone reads the run's last words as they come.
+bool error_is_terminal();
 // Threads a run uses unless told otherwise: the cores this process may run on, at most 2 (a
 // second thread is all the run can keep busy).
 int default_threads();
