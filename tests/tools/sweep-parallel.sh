@@ -43,7 +43,7 @@ cat >"$work/slow-kvt5151" <<'EOF'
 #!/bin/sh
 "$KVT_REAL" "$@"
 rc=$?
-if [ $# -eq 0 ]; then
+if [ $# -eq 0 ] || [ "$1" = --threads ]; then  # a run, not a check or a write
   echo "$(basename "$PWD")" >>"$KVT_LOG"
   case "$PWD" in
     *kst2*)
@@ -78,6 +78,14 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 [ "$n" -eq 2 ] || fail "the two slow points never started"
+# While they run, status shows the progress file each one's simulator left: its try whole,
+# with the errors of its results block.
+"$sweep" status "$work/s" >"$work/status-running" || fail "status while running"
+for p in $p2 $p4; do
+  e=$(awk -F, '$1 ~ /^[0-9]+$/ { e = $5 } END { print e }' "$work/s/points/$p/results.csv")
+  grep -q " $p ([^;)]*; 2000 of 2000 blocks of pass 1 at nan=[0-9]*, $e decoded errors, [0-9]* blocks/s, under 1 s left)" \
+    "$work/status-running" || { cat "$work/status-running"; fail "status: progress of $p"; }
+done
 kill -INT -- "-$runner"
 rc=0; wait "$runner" || rc=$?
 runner=""

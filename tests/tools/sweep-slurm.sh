@@ -65,7 +65,7 @@ cmp "$work/slurm/merged.csv" "$work/par/merged.csv" || {
 # the same command again completes the sweep.
 cat >"$work/hang-kvt5151" <<'EOF'
 #!/bin/sh
-if [ $# -eq 0 ] && [ ! -e "$KVT_GATE" ]; then
+if { [ $# -eq 0 ] || [ "$1" = --threads ]; } && [ ! -e "$KVT_GATE" ]; then
   case "$PWD" in *kst2*) touch hanging; exec sleep 300 ;; esac
 fi
 exec "$KVT_REAL" "$@"

@@ -30,7 +30,7 @@ printf 'nan = 450 400\nndkdd = 2000\n' >"$work/sweep.txt"
 cat >"$work/slow-kvt5151" <<'EOF'
 #!/bin/sh
 "$KVT_REAL" "$@" || exit $?
-if [ $# -eq 0 ]; then
+if [ $# -eq 0 ] || [ "$1" = --threads ]; then  # a run, not a check or a write
   case "$PWD" in
     *-kst1) ;;
     *) touch waiting; while [ ! -e "$KVT_GATE" ]; do sleep 0.05; done ;;

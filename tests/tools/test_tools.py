@@ -476,6 +476,28 @@ class SweepFileTest(unittest.TestCase):
             shutil.rmtree(d)
 
 
+class ThreadsTest(unittest.TestCase):
+    def test_cores_shared_among_the_points_at_once(self):
+        # (--jobs, points to run, cores) -> threads of each point
+        cases = [
+            (None, 10, 8, 1),    # parallel's default: a job per core
+            (None, 2, 8, 4),     # fewer points than cores: the cores go to those
+            ("2", 10, 8, 4),
+            ("3", 10, 8, 2),
+            ("16", 10, 8, 1),    # more jobs than cores: still 1 each
+            ("50%", 10, 8, 2),
+            ("+0", 10, 8, 1),
+            ("-6", 10, 8, 4),
+            ("-20", 10, 8, 8),   # at least one job
+            ("0", 4, 8, 2),      # 0: as many as can run, here the 4 points
+            ("jobs.txt", 10, 8, 1),  # a file parallel reads the number from
+            ("1", 1, 256, 64),   # the simulator's most
+        ]
+        for jobs, points, cores, threads in cases:
+            with self.subTest(jobs=jobs, points=points, cores=cores):
+                self.assertEqual(sweep.point_threads(jobs, points, cores), threads)
+
+
 class PlanTest(unittest.TestCase):
     def names(self, points):
         return [p["name"] for p in points]
@@ -599,6 +621,39 @@ class SurveyTest(unittest.TestCase):
         # No point done yet: the points running alone tell the time left.
         s = sweep.survey(self.dir, [self.points[3]], now=self.NOW)
         self.assertEqual(s.left_s, 30)
+
+    def test_running_point_counts_its_progress(self):
+        # 004 runs with a row at nan=450 (3 errors): its progress file's errors count while
+        # the rate it tells of has no row yet, never twice. (file text, errors of the sweep)
+        done_points = 10 + 20
+        cases = [
+            ("blocks=5\nof=9\npass=2\nnan=420\nerrors=17\nblocks_per_s=1\n"
+             "seconds_left=4\n", done_points + 3 + 17),
+            ("blocks=9\nof=9\npass=1\nnan=450\nerrors=3\nblocks_per_s=1\n"
+             "seconds_left=0\n", done_points + 3),
+            ("blocks=9\nof=9\npass=2\nnan=420\nerrors=17\nblocks_per_s=1\n"
+             "seconds_left=0\ndone=1\n", done_points + 3),
+            ("blocks=5\nof=9\npass=2\nnan=420\nerrors=17\n", done_points + 3),  # cut short
+        ]
+        for text, errors in cases:
+            with self.subTest(text=text):
+                put(os.path.join(self.dir, "points", "004-kst4", "progress"), text)
+                s = sweep.survey(self.dir, self.points, now=self.NOW)
+                self.assertEqual(s.errors, errors)
+
+    def test_progress_line_tells_each_running_point(self):
+        put(os.path.join(self.dir, "points", "004-kst4", "progress"),
+            "blocks=1200000\nof=20000000\npass=1\nnan=420\nerrors=17\n"
+            "blocks_per_s=52000.4\nseconds_left=400\n")
+        s = sweep.survey(self.dir, self.points, now=self.NOW)
+        self.assertEqual(sweep.progress_line(s, 8),
+                         "kvt-sweep: 2/8 done, 2 running, 2 failed, 2 waiting; 50 decoded "
+                         "errors; about 7 min left; 004-kst4 1200000/20000000 blocks, 17 "
+                         "errors, about 7 min left")
+        # Stopped, it has no time left, nor points that run.
+        self.assertEqual(sweep.progress_line(s, 8, stopped=True),
+                         "kvt-sweep: 2/8 done, 2 running, 2 failed, 2 waiting; 50 decoded "
+                         "errors; stopped, no time left")
 
     def test_time_left_in_words(self):
         # (running, waiting, seconds left, stopped) -> status's words, the progress line's end
@@ -1089,6 +1144,17 @@ class SweepRunTest(SweepCase):
         lo, hi = kvtio.clopper_pearson(400, 3960)
         self.assertEqual((row["p_lo"], row["p_hi"]), (f"{lo:.6e}", f"{hi:.6e}"))
 
+    def test_each_point_gets_its_share_of_cores(self):
+        log = os.path.join(self.dir, "threads.log")
+        self.env["FAKE_THREADS_LOG"] = log
+        self.kvt_sweep("--jobs", "2", sweep_text="nan = 450:400:-50\nkst = 1 2\n")
+        with open(log) as f:
+            given = sorted(f.read().splitlines())
+        share = max(1, sweep.cores() // 2)
+        self.assertEqual(given, [f"{n} {share}" for n in
+                                 ["001-nan450-kst1", "002-nan450-kst2", "003-nan400-kst1",
+                                  "004-nan400-kst2"]])
+
     def test_refusals_leave_nothing_behind(self):
         cases = [
             ("nan = 450 x\n", "sweep.txt:1: nan = x: not a number"),
@@ -1510,7 +1576,9 @@ class UntilErrorsTest(SweepCase):
         slow = os.path.join(self.dir, "slow-kvt5151")
         put(slow, f"""#!/bin/sh
 "{FAKE}" "$@" || exit $?
-case "$#:$PWD" in 0:*kst[2-9]) while [ ! -e "$FAKE_GATE" ]; do sleep 0.02; done ;; esac
+# a run (no arguments but the threads), not a check or a write
+case "$1:$PWD" in :*kst[2-9]|--threads:*kst[2-9])
+  while [ ! -e "$FAKE_GATE" ]; do sleep 0.02; done ;; esac
 """)
         os.chmod(slow, 0o755)
         proc = subprocess.Popen([SWEEP] + list(self.run_args(self.SWEEP, [
