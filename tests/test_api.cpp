@@ -161,11 +161,13 @@ TEST(Api, RunsWithoutAFolderGiveWhatTheCommandLineWrites) {
   Inputs in[2] = {read_inputs(src[0].path.string()), read_inputs(src[1].path.string())};
   const auto before = tree(src[0].path), before1 = tree(src[1].path), here = tree(fs::current_path());
   RunResult got[2];
+  RunProgress progress[2];
   std::vector<std::thread> runs;
   for (int k = 0; k < 2; ++k)
     runs.emplace_back([&, k] {
       RunOptions o;
       o.threads = 2;
+      o.progress = &progress[k];
       got[k] = run_inputs(in[k], o);
     });
   for (std::thread& t : runs) t.join();
@@ -182,6 +184,10 @@ TEST(Api, RunsWithoutAFolderGiveWhatTheCommandLineWrites) {
     const std::vector<std::string> want = column(csv, "errors_by_iteration");
     ASSERT_EQ(got[k].errors_by_iteration.size(), want.size()) << examples[k];
     for (size_t b = 0; b < want.size(); ++b) EXPECT_EQ(joined(got[k].errors_by_iteration[b]), want[b]);
+    // The progress the caller sees at the end: every row, the last try's errors.
+    EXPECT_EQ(progress[k].results.load(), static_cast<int32_t>(want.size())) << examples[k];
+    EXPECT_GE(progress[k].tries.load(), progress[k].results.load()) << examples[k];
+    EXPECT_EQ(progress[k].errors.load(), got[k].errors_by_iteration.back().back()) << examples[k];
   }
   // Only the search has tuned tables: the texts of its tuned/ folders, block by block.
   EXPECT_TRUE(got[0].tuned_blocks.empty());

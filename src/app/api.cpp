@@ -293,6 +293,7 @@ RunResult run_inputs(const Inputs& in, const RunOptions& opt) {
   args.console = console.f;
   args.messages = messages;
   args.stop = opt.stop;
+  args.progress = opt.progress;
   std::vector<TunedFiles> kept;
   TunedFiles end;
   bool wanted = false;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_in.h"
 #include "code/code_desc.h"
 #include "code/table.h"
 #include "io/diag.h"
@@ -103,9 +104,9 @@ struct RunOptions {
   int threads = 1;
   std::FILE* console = nullptr;   // the console text; nullptr: dropped
   std::FILE* messages = nullptr;  // warnings and why the run stopped; nullptr: dropped
-  // Called at every results block with the block's number (0, 1, ...): the caller's progress.
-  void (*on_block)(void* user, int block) = nullptr;
-  void* user = nullptr;
+  // Where the run tells how far it is (tries, results blocks, errors), for a progress bar that
+  // polls it from another thread; nullptr: nowhere.
+  RunProgress* progress = nullptr;
   // Set by the caller (from any thread) to stop the run at its next block, as Ctrl-C stops the
   // command line's: the reports keep what was written, the result says interrupted.
   const std::atomic<bool>* stop = nullptr;

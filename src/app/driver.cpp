@@ -321,6 +321,7 @@ AfterSearch search_end(Run& r) {
                   out);
   report_stage3(out);
   if (r.tuned.wanted) tuned_block(r);
+  if (r.progress != nullptr) r.progress->results += 1;
   check_output(r);
   if (run.seqflag <= 0 && par.mode.per_iteration && run.iterseq < par.itertmax) {
     run.iterseq += 1;  // Test B
@@ -372,7 +373,14 @@ bool another_pass(Run& r) {
 void run_tries(Run& r) {
   do {
     r.out.status.try_begin(r.now.nan);
-    if (one_try(r) != TryEnd::done) break;
+    if (r.progress != nullptr) {
+      r.progress->nan = r.now.nan;
+      r.progress->itert = r.now.itert;
+      r.progress->tries += 1;
+    }
+    const TryEnd end = one_try(r);
+    if (r.progress != nullptr) r.progress->errors = r.ts.stats.last_errors(r.now.itert);
+    if (end != TryEnd::done) break;
   } while (another_try(r));
   drop_ahead(r);
 }

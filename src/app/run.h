@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_in.h"
 #include "app/try_ahead.h"
 #include "code/code_desc.h"
 #include "code/table.h"
@@ -86,4 +87,5 @@ struct Run {
   Rates rates;      // of the search just ended
   TryAheadPtr ahead;  // tries run ahead; only when the run may (prepare_ahead)
   Tuned tuned;        // the tables of the results blocks of a search
+  RunProgress* progress = nullptr;  // a caller's view of how far the run is
 };
