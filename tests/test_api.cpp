@@ -219,8 +219,9 @@ TEST(Api, StopAskedByTheCaller) {
 
 // A search writes, for every results block, input files beside its reports (tuned/NN-nanR/)
 // with which a plain simulation at that rate decodes with the same errors after every
-// iteration: the first search of the bundled example, and random variants with the polynomials
-// adapted between tries (the tap counts in force become the start weights).
+// iteration: the first search of the bundled example, random variants with the polynomials
+// adapted between tries (the tap counts in force become the start weights), a search with wide
+// thresholds and the second search's sequence of itert.
 TEST(Tuned, PlainRunFromATunedFolderMeetsTheBlocksErrors) {
   const struct {
     const char* name;
@@ -229,11 +230,18 @@ TEST(Tuned, PlainRunFromATunedFolderMeetsTheBlocksErrors) {
   } cases[] = {
       {"first-search", KVT_EXAMPLES, "--set ndkdd=600"},
       {"variants-adapt", KVT_GOLDEN, "--set ndkdd=400"},
+      // Wide thresholds set into the table at the first try: threshold.c goes with the files.
+      {"first-search-wide", KVT_GOLDEN, "--set ndkdd=600"},
+      // A results block for every itert of the sequence, each at its own itert.
+      {"second-search", KVT_GOLDEN, "--set ndkdd=400"},
   };
   for (const auto& c : cases) {
     e2e::TempDir d;
     example_inputs(d, c.name, c.settings, c.base);
     if (HasFailure()) return;
+    // What an earlier, longer run left there goes; nothing of it could be told from this run's.
+    fs::create_directories(d / "tuned" / "09-nan100");
+    d.write("tuned/09-nan100/KVT5151d.c", "old");
     const e2e::Result r = e2e::run(d);
     ASSERT_EQ(r.status, 0) << c.name << ": " << r.errors;
     const std::string csv = d.read("results.csv");
@@ -250,6 +258,7 @@ TEST(Tuned, PlainRunFromATunedFolderMeetsTheBlocksErrors) {
       const std::vector<std::string> first = column(plain.read("results.csv"), "errors_by_iteration");
       ASSERT_FALSE(first.empty()) << c.name << ": " << name;
       EXPECT_EQ(first[0], errors[b]) << c.name << ": " << name;
+      EXPECT_FALSE(fs::exists(plain / "tuned")) << "a plain run changes no table";
     }
     // One folder a results block, no more.
     size_t folders = 0;
