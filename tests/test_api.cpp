@@ -200,6 +200,37 @@ TEST(Api, RunsWithoutAFolderGiveWhatTheCommandLineWrites) {
   ASSERT_NE(got[1].tuned, nullptr);
 }
 
+// A run given a folder writes there every report the command line writes in the folder of the
+// inputs, tuned/ included, and its console text is the command line's.
+TEST(Api, RunInAFolderWritesWhatTheCommandLineWrites) {
+  e2e::TempDir src, cli, out;
+  example_inputs(src, "first-search", "--set ndkdd=600");
+  example_inputs(cli, "first-search", "--set ndkdd=600");
+  if (HasFailure()) return;
+  const Inputs in = read_inputs(src.path.string());
+  RunOptions o;
+  o.folder = out.path.string();
+  o.console = std::fopen((out / "console.txt").c_str(), "w");
+  ASSERT_NE(o.console, nullptr);
+  const RunResult got = run_inputs(in, o);
+  std::fclose(o.console);
+  ASSERT_EQ(got.status, 0) << got.messages;
+  const e2e::Result r = e2e::run(cli);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  auto masked = [](const fs::path& root) {
+    std::map<std::string, std::string> m;
+    for (const auto& [name, text] : tree(root)) {
+      if (name == "KVT5151d.c" || name == "KVT5151pd.c" || name == "threshold.c" || name == "stderr.txt" ||
+          name == "kvt5151.lock")
+        continue;
+      m[name] = name == "results.csv" ? e2e::mask_csv(text) : e2e::mask_times(text);
+    }
+    return m;
+  };
+  EXPECT_EQ(masked(out.path), masked(cli.path));
+  EXPECT_EQ(e2e::mask_csv(got.results_csv), e2e::mask_csv(cli.read("results.csv")));
+}
+
 // A stop asked for by the caller ends the run at its next block; the caller goes on.
 TEST(Api, StopAskedByTheCaller) {
   e2e::TempDir d;

@@ -173,8 +173,8 @@ void tuned_block(Run& r) {
   char name[48];
   std::snprintf(name, sizeof name, "%02d-nan%d", t.blocks, t.tried.nan);
   TunedFiles f = tuned_files(r, t.tried, name);
+  if (r.out.to_disk) write_tuned(r, f);
   if (t.keep) t.kept.push_back(std::move(f));
-  else write_tuned(r, f);
 }
 
 // The table in force at the end of the run, with the rate and iterations of its last try.

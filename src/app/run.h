@@ -53,7 +53,7 @@ struct TunedFiles {
 // for the caller of a run that touches no disk.
 struct Tuned {
   bool wanted = false;  // the run changes its table (a search, random variants)
-  bool keep = false;    // kept in `blocks` and `end` instead of written
+  bool keep = false;    // kept in `kept` and `end` for the caller (as well as written)
   in::Source pf, cf;    // the input texts the run read, settings written in
   TriedWith tried;      // what the latest try ran with
   int32_t blocks = 0;   // results blocks so far
