@@ -45,7 +45,7 @@ std::string problem_line(const Problem& p) {
   throw InputError(std::move(file), line, std::move(message), {std::move(p)}, text);
 }
 
-// The run's state for a reading: large, so on the heap; the reading needs every part of it.
+// The run's state for a reading: large, so on the heap; the reading and its checks fill most of it.
 std::unique_ptr<Run> fresh_run() {
   auto r = std::make_unique<Run>();
   r->diag.echo_warnings = false;
