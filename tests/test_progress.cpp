@@ -10,12 +10,12 @@
 
 namespace {
 
-void keep(const RunProgress& now, void* context) {
-  static_cast<std::vector<RunProgress>*>(context)->push_back(now);
+void keep(const ProgressFigures& now, void* context) {
+  static_cast<std::vector<ProgressFigures>*>(context)->push_back(now);
 }
 
 TEST(Progress, HookToldAtOnceThenAtTheEnd) {
-  std::vector<RunProgress> told;
+  std::vector<ProgressFigures> told;
   Status s;
   s.hook = keep;
   s.hook_context = &told;
@@ -36,7 +36,7 @@ TEST(Progress, HookToldAtOnceThenAtTheEnd) {
   s.end();
   s.finish(7);
   ASSERT_GE(told.size(), 2u);
-  const RunProgress& last = told.back();
+  const ProgressFigures& last = told.back();
   EXPECT_TRUE(last.done);
   EXPECT_EQ(last.pass, 2);
   EXPECT_EQ(last.nan, 400);
@@ -49,12 +49,12 @@ TEST(Progress, HookToldAtOnceThenAtTheEnd) {
   // Told once only.
   s.finish(7);
   EXPECT_EQ(told.back().done, true);
-  EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const RunProgress& p) { return p.done; }), 1);
+  EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const ProgressFigures& p) { return p.done; }), 1);
 }
 
 TEST(Progress, FileText) {
   char buf[256];
-  RunProgress p;
+  ProgressFigures p;
   p.blocks = 1200000;
   p.of = 20000000;
   p.pass = 1;

@@ -17,6 +17,17 @@ namespace {
 bool no_key() { return false; }
 int key_none() { return -1; }
 
+// The status line's figures, passed on to a caller that polls them from its own thread.
+void tell_caller(const ProgressFigures& now, void* context) {
+  auto& p = *static_cast<RunProgress*>(context);
+  p.blocks = now.blocks;
+  p.of = now.of;
+  p.try_errors = now.errors;
+  p.blocks_per_s = now.blocks_per_s;
+  p.seconds_left = now.seconds_left;
+  p.done = now.done;
+}
+
 // Before anything is written: the memory named, nothing changed.
 int refused_for_memory(std::FILE* messages, const std::bad_alloc& e, const char* what_for) {
   char text[400];
@@ -51,8 +62,12 @@ struct Placed {
 }  // namespace
 
 int run_in(const RunArgs& args) {
+  return run_in_with(args, [&args](Run& r) { return run_main(r, args.sets); });
+}
+
+int run_in_with(const RunArgs& args, const std::function<int(Run&)>& body) {
   Folder folder;
-  if (!args.folder.empty()) {
+  if (args.to_disk && !args.folder.empty()) {
     folder.fd = plat::open_folder(args.folder.c_str());
     if (folder.fd < 0) {
       std::fprintf(args.messages, "kvt5151: cannot work in \"%s\": %s\n", args.folder.c_str(),
@@ -77,6 +92,13 @@ int run_in(const RunArgs& args) {
   r.out.dir = folder.fd;
   r.out.console_to = args.console;
   r.out.messages = args.messages;
+  r.out.to_disk = args.to_disk;
+  r.out.stop = args.stop;
+  r.progress = args.progress;
+  if (args.progress != nullptr) {
+    r.out.status.hook = tell_caller;
+    r.out.status.hook_context = args.progress;
+  }
   r.diag.messages = args.messages;
   if (!args.command_line) {
     r.sys.key_waiting = no_key;
@@ -84,5 +106,5 @@ int run_in(const RunArgs& args) {
     r.keys_quiet = true;
   }
   // The run looks after its own memory from here (run_main): it may have reports to close.
-  return run_main(r, args.sets);
+  return body(r);
 }

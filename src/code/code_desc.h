@@ -31,8 +31,10 @@ struct Code {
   std::array<std::array<Poly, lim::kPolyDim>, lim::kPolyDim> poltap{};
   // jarr[i][j]: the largest tap count the adaptation may give polynomial (i, j).
   std::array<std::array<int32_t, lim::kPolyDim>, lim::kPolyDim> jarr{};
-  // massJw[i][j]: start tap count of polynomial (i, j).
+  // massJw[i][j]: start tap count of polynomial (i, j); massJw_at: the byte of the parameter
+  // file where its reading began, so that files can be written with other start weights.
   std::array<std::array<int32_t, lim::kNr>, lim::kNk> massJw{};
+  std::array<std::array<int32_t, lim::kNr>, lim::kNk> massJw_at{};  // input files stay below 64 MiB
   // infweight[i]: taps of information branch i over the check branches, as read.
   std::array<int32_t, lim::kNk> infweight{};
   int32_t codedist = 0;
@@ -45,10 +47,12 @@ struct Code {
   std::array<std::array<int32_t, lim::kJcount>, lim::kJcount> jcount{};
 };
 
-// Reads and prints the tap table, kpr40, jarr, nmk82, lim88, nmk9, massJw and limmart from the
-// parameter file (right after the decp list), and computes infweight, codedist and codelen.
-// Refused values go to s.diag as errors.
-void read_code(in::Source& s, const Params& par, Code& code, Out& out);
+// Reads the tap table, kpr40, jarr, nmk82, lim88, nmk9, massJw and limmart from the parameter
+// file (right after the decp list), and computes infweight, codedist and codelen; prints
+// nothing. Refused values go to s.diag as errors.
+void read_code(in::Source& s, const Params& par, Code& code);
+// The echo of what read_code() read, as the run starts.
+void echo_code(const Params& par, const Code& code, Out& out);
 // After the search-control file: prints the start weights, applies them to the tap counts and,
 // with jcheck > 0, copies them into the threshold table.
 void prepare_start_state(const Params& par, int32_t nan, Code& code, Table& tab, Out& out);

@@ -44,6 +44,9 @@ struct Params {
   double c1 = 0, ANinf = 0, ANver_delta = 0, ANver = 0;
   int32_t N2 = 0;
   int32_t prtper = 0;  // progress print period, ndkdd / 5
+  // Values as the file gives them where the run uses others: the first ndlan (the second one
+  // replaces it) and errlim (a search overrides it). The echo shows them.
+  int32_t ndlan_first = 0, errlim_read = 0;
 
   // What kind of run this is, from dindp, vbdp, totsee and longv: set once the file is read.
   RunMode mode;
@@ -92,6 +95,13 @@ bool in_range(const ParamRow& row, int64_t v);
 std::span<const ParamRow> param_table();
 // The row of item `name`; nullptr when there is none.
 const ParamRow* param_row(const char* name);
+// "any", "0 or more", "0..97": the allowed values of an item as --help params shows them.
+std::string param_range(const ParamRow& row);
+// Whether the item is a single whole number (what --set can change); its value in `par`.
+inline bool param_settable(const ParamRow& row) {
+  int32_t v = 0;
+  return param_value(Params{}, row, v);
+}
 // kvt5151 --help params: every item with its meaning and range, in file order.
 void print_param_help(std::FILE* f);
 
@@ -105,7 +115,8 @@ struct ParamLines {
   std::array<size_t, 64> offset{};   // byte where each row's reading began, likewise
 };
 
-// Reads the parameter file up to and including the decp list, echoing every item to the
-// console and the main report, applying the overrides and computing the derived values.
-// Mismatches go to s.diag.
-void read_params(in::Source& s, Params& par, ParamLines& lines, Out& out);
+// Reads the parameter file up to and including the decp list, applying the overrides and
+// computing the derived values; prints nothing. Mismatches go to s.diag.
+void read_params(in::Source& s, Params& par, ParamLines& lines);
+// The echo of what read_params() read, to the console and the main report, as the run starts.
+void echo_params(const Params& par, Out& out);

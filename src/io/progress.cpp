@@ -21,7 +21,7 @@ double monotonic_seconds() {
 
 // The progress file is a help to whoever watches: a folder that will not take it (full, or
 // something else at its name) costs the run nothing, and the reports say the rest.
-void write_file(int dir, const RunProgress& p) {
+void write_file(int dir, const ProgressFigures& p) {
   char text[256];
   const int n = progress_text(text, sizeof text, p);
   if (n <= 0 || n >= static_cast<int>(sizeof text)) return;
@@ -46,7 +46,7 @@ void write_file(int dir, const RunProgress& p) {
 
 }  // namespace
 
-int progress_text(char* buf, int size, const RunProgress& p) {
+int progress_text(char* buf, int size, const ProgressFigures& p) {
   return std::snprintf(buf, static_cast<size_t>(size),
                        "blocks=%d\nof=%d\npass=%d\nnan=%d\nerrors=%d\nblocks_per_s=%.1f\n"
                        "seconds_left=%.1f\ndone=%d\n",

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // The figures of a run as they stood at one look.
-struct RunProgress {
+struct ProgressFigures {
   int32_t blocks = 0;       // blocks done of the try
   int32_t of = 0;           // blocks of the try
   int32_t pass = 0;         // the channel rate's place in the run: 1 for the first
@@ -21,7 +21,7 @@ struct RunProgress {
 
 // Called on the run's thread about once a second and once more at a complete end. It must be
 // quick: the run waits for it.
-using ProgressHook = void (*)(const RunProgress& now, void* context);
+using ProgressHook = void (*)(const ProgressFigures& now, void* context);
 
 // The file's name in the run's folder. It is written under kProgressTemp and renamed into
 // place, so a reader (or a kill at any moment) never meets half of it.
@@ -30,7 +30,7 @@ inline constexpr const char* kProgressTemp = "progress.new";
 
 // The file's text: one key=value a line, each key once, ending with a line end. Returns the
 // length written into buf (as snprintf).
-int progress_text(char* buf, int size, const RunProgress& p);
+int progress_text(char* buf, int size, const ProgressFigures& p);
 
 inline constexpr int kNoFolder = -1;
 
@@ -51,7 +51,7 @@ struct Status {
   double last_told = 0;   // the file and the hook
   int32_t tries = 0;      // tries at the current channel rate
   int64_t run_blocks = 0;  // blocks of the tries begun before the current one
-  RunProgress now;
+  ProgressFigures now;
 
   // At the start of the run's loops. `folder`: the run's folder, to keep the file in (a stale
   // one of an earlier run is removed at once), or kNoFolder for none; `line`: whether the status line may be drawn
