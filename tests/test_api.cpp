@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -229,7 +230,10 @@ TEST(Api, RunInAFolderWritesWhatTheCommandLineWrites) {
       if (name == "KVT5151d.c" || name == "KVT5151pd.c" || name == "threshold.c" || name == "stderr.txt" ||
           name == "kvt5151.lock")
         continue;
-      m[name] = name == "results.csv" ? e2e::mask_csv(text) : e2e::mask_times(text);
+      if (name == "progress")  // the pace differs from run to run; the rest must not
+        m[name] = std::regex_replace(text, std::regex("blocks_per_s=.*"), "<pace>");
+      else
+        m[name] = name == "results.csv" ? e2e::mask_csv(text) : e2e::mask_times(text);
     }
     return m;
   };
