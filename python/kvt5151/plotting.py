@@ -1,12 +1,17 @@
-"""The figure of kvt-plot: curves of the rate of information symbols left erased after
-decoding against the channel's erasure rate, with exact intervals as error bars.
+"""The figure of kvt5151.plot and kvt-plot: curves of the rate of information symbols left
+erased after decoding against the channel's erasure rate, with exact intervals as error bars.
 
 plot(curves, ax=None, ...) draws curves (Curve, their points computed) into ax, or into a
-figure of its own, and returns the Figure; it knows nothing of files, so a notebook can call
-it as kvt-plot does.
+figure of its own, and returns the Figure; it knows nothing of files. This file imports
+nothing of the compiled module, so that kvt-plot loads it from a source tree without a build.
 """
 
 import math
+
+try:
+    from . import kvtio
+except ImportError:  # loaded by kvt-plot as a file of its own, beside tools/ on the path
+    import kvtio
 
 Y_LABEL = "rate of information symbols left erased"
 X_LABELS = {
@@ -50,6 +55,41 @@ def label_curves(curves, keep=None):
         labels = [text(c, extra + shown) for c in curves]
     for c, label in zip(curves, labels):
         c.label = label
+
+
+def curves_of(rows):
+    """The curves of rows (each with params, nan and its counts): one per params."""
+    curves = {}
+    for r in rows:
+        key = tuple(r.params.items())
+        c = curves.setdefault(key, Curve(r.params))
+        c.by_nan[r.nan] = r
+    return list(curves.values())
+
+
+def points_of(curve, confidence, x="nan", warn=None):
+    """[(x, y, p_lo, p_hi, measured)] by x; points without symbols decided are left out, each
+    named to warn(text). ValueError when x is p_inf and a point has none."""
+    pts = []
+    for nan, r in sorted(curve.by_nan.items()):
+        where = curve.label or "the curve"
+        if r.decided <= 0 or r.errors > r.decided:
+            if warn is not None:
+                warn(f"{where}: nan={nan} left out "
+                     f"({r.errors} errors of {r.decided} symbols decided)")
+            continue
+        if x == "p_inf":
+            if r.p_inf is None:
+                raise ValueError(f"--x p_inf: {where} has no p_inf at nan={nan}")
+            at = r.p_inf
+        else:
+            at = nan / 1000.0
+        lo, hi = kvtio.clopper_pearson(r.errors, r.decided, confidence)
+        if r.errors > 0:
+            pts.append((at, r.errors / r.decided, lo, hi, True))
+        else:
+            pts.append((at, hi, lo, hi, False))
+    return sorted(pts, key=lambda p: p[0])
 
 
 def style_of(i):
