@@ -57,6 +57,53 @@ def label_curves(curves, keep=None):
         c.label = label
 
 
+class Row:
+    """One results row: what tells its point apart (params), where it lies and its counts."""
+
+    def __init__(self, point, params, nan, errors, decided, sent, p_inf=None,
+                 by_iteration=None):
+        self.point = point
+        self.params = params  # {name: value text}, in the order labels show them
+        self.nan = nan
+        self.errors, self.decided, self.sent = errors, decided, sent
+        self.p_inf = p_inf
+        self.by_iteration = by_iteration
+
+
+def last_per_point(rows):
+    """The last row of every point at every rate: a rate seen again supersedes the earlier."""
+    last = {}
+    for r in rows:
+        last[(r.point, tuple(r.params.items()), r.nan)] = r
+    return list(last.values())
+
+
+def pool(rows, param):
+    """Rows summed over the values of param: points equal in all else become one."""
+    groups = {}
+    for r in rows:
+        params = {k: v for k, v in r.params.items() if k != param}
+        key = (tuple(params.items()), r.nan)
+        g = groups.get(key)
+        if g is None:
+            g = groups[key] = Row(None, params, r.nan, r.errors, r.decided, r.sent, r.p_inf,
+                                  r.by_iteration)
+            # p_inf pooled is the erased share of all symbols sent: weighted by sent
+            g.erased = None if r.p_inf is None else r.p_inf * r.sent
+            continue
+        g.errors += r.errors
+        g.decided += r.decided
+        g.sent += r.sent
+        g.erased = None if g.erased is None or r.p_inf is None else g.erased + r.p_inf * r.sent
+        g.p_inf = None if g.erased is None or not g.sent else g.erased / g.sent
+        if (g.by_iteration is None or r.by_iteration is None or
+                len(g.by_iteration) != len(r.by_iteration)):
+            g.by_iteration = None
+        else:
+            g.by_iteration = [a + b for a, b in zip(g.by_iteration, r.by_iteration)]
+    return list(groups.values())
+
+
 def curves_of(rows):
     """The curves of rows (each with params, nan and its counts): one per params."""
     curves = {}
