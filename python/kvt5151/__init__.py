@@ -26,8 +26,8 @@ from . import kvtio, plotting
 from . import _core
 from .progress import Progress
 
-__all__ = ["Config", "Result", "InputError", "RunError", "read", "run", "sweep", "plot",
-           "read_table"]
+__all__ = ["Config", "Result", "InputError", "RunError", "read", "run", "sweep", "pool", "plot",
+           "read_table", "write_table"]
 
 
 class InputError(ValueError):
@@ -219,7 +219,8 @@ def _as_table(header, rows):
         import pandas
     except ImportError:
         pandas = None
-    if pandas is not None:
+    # Debian's python3-pandas-lib alone leaves an importable pandas without its frame.
+    if pandas is not None and hasattr(pandas, "DataFrame"):
         return pandas.DataFrame(rows, columns=header)
     import numpy as np
     dtype = []
@@ -350,50 +351,107 @@ def _plan(grid):
     return names, points
 
 
-def _merge(names, points, results, pool):
-    """(header, text rows) of the points' results as kvt-sweep merge writes them; with pool,
-    the replicates that differ only in it added up, as kvt-sweep merge pools seeds."""
-    if pool is None:
-        header = ["point"] + [f"set_{n}" for n in names] + kvtio.MERGED_COLUMNS + [kvtio.MISSING]
-        rows = []
-        for name, settings in points:
-            for r in results[name]:
-                why = kvtio.no_rate(r)
-                if why is not None:
-                    raise RunError(1, f"{name}: no rate at nan={r['nan']}: {why}")
-                lo, hi = kvtio.clopper_pearson(int(r["errors"]), int(r["decided"]))
-                r = dict(r, p_lo=f"{lo:.6e}", p_hi=f"{hi:.6e}")
-                rows.append([name] + [settings[n] for n in names] +
-                            [r[k] for k in kvtio.MERGED_COLUMNS] + ["0"])
-        return header, rows
-    if pool not in names:
-        raise ValueError(f"pool={pool!r}: the sweep does not vary {pool}")
-    kept = [n for n in names if n != pool]
-    columns = [pool if c == "kst" else c for c in kvtio.POOLED_COLUMNS]
-    header = ["point"] + [f"set_{n}" for n in kept] + columns + [kvtio.MISSING]
-    groups = {}
-    for name, settings in points:
-        key = tuple(settings[n] for n in kept)
-        groups.setdefault(key, []).append((settings[pool], results[name]))
+def _merge(names, points, results):
+    """(header, text rows) of the points' results as kvt-sweep merge writes them."""
+    header = ["point"] + [f"set_{n}" for n in names] + kvtio.MERGED_COLUMNS + [kvtio.MISSING]
     rows = []
-    for key, replicates in groups.items():
-        label = "-".join(f"{n}{v}" for n, v in zip(kept, key))
+    for name, settings in points:
+        for r in results[name]:
+            why = kvtio.no_rate(r)
+            if why is not None:
+                raise RunError(1, f"{name}: no rate at nan={r['nan']}: {why}")
+            lo, hi = kvtio.clopper_pearson(int(r["errors"]), int(r["decided"]))
+            r = dict(r, p_lo=f"{lo:.6e}", p_hi=f"{hi:.6e}")
+            rows.append([name] + [settings[n] for n in names] +
+                        [r[k] for k in kvtio.MERGED_COLUMNS] + ["0"])
+    return header, rows
+
+
+def _text(name, value, formats):
+    """A typed field as kvt5151 and kvt-sweep write it."""
+    if isinstance(value, (list, tuple)) or (hasattr(value, "ndim") and value.ndim == 1):
+        return " ".join(str(int(v)) for v in value)
+    if isinstance(value, str):
+        return value
+    if hasattr(value, "item"):  # a NumPy scalar
+        value = value.item()
+    if isinstance(value, float):
+        return formats.get(name, "%.6e") % value
+    return str(value)
+
+
+def _formats():
+    f = {c.name: c.format for c in kvtio.results_columns() if c.type == "real"}
+    f.update({"p_lo": "%.6e", "p_hi": "%.6e"})
+    return f
+
+
+def _text_records(table):
+    formats = _formats()
+    return [{k: _text(k, v, formats) for k, v in r.items()} for r in _records(table)]
+
+
+def _header_of(table):
+    if isinstance(table, Result):
+        return list(table.columns)
+    if hasattr(table, "columns") and not isinstance(table, list):
+        return list(table.columns)
+    if hasattr(table, "dtype") and table.dtype.names:
+        return list(table.dtype.names)
+    rows = list(table)
+    return list(rows[0]) if rows else []
+
+
+def write_table(table, path):
+    """Writes a table of sweep, pool or read_table as CSV, exactly as kvt-sweep merge writes
+    the same numbers."""
+    header = _header_of(table)
+    with open(os.fspath(path), "w", encoding="utf-8", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(header)
+        for r in _text_records(table):
+            w.writerow([r[h] for h in header])
+
+
+def pool(table, name="kst"):
+    """The table of a sweep with its replicates added up: points that differ only in name
+    (the seed kst) become one, their counts summed at every rate (each point's last row at
+    the rate) with the exact interval of the sum, as kvt-sweep merge pools the seeds of an
+    --until-errors sweep. The pooled values stand in the column name ("1 2"), their count
+    in seeds."""
+    header = _header_of(table)
+    key = f"set_{name}"
+    if key not in header:
+        raise ValueError(f"pool {name!r}: the table has no column {key}: it does not vary {name}")
+    kept = [h for h in header if h.startswith("set_") and h != key]
+    columns = [name if c == "kst" else c for c in kvtio.POOLED_COLUMNS]
+    out_header = ["point"] + kept + columns + [kvtio.MISSING]
+    groups = {}
+    for r in _text_records(table):
+        if r.get(kvtio.MISSING) == "1":
+            raise ValueError(f"point {r['point']} has no results: nothing to pool it with")
+        g = groups.setdefault(tuple(r[k] for k in kept), {})
+        g.setdefault(r[key], {})[int(r["nan"])] = r  # a point's last row at each rate
+    rows = []
+    for values, replicates in groups.items():
+        label = "-".join(f"{k[4:]}{v}" for k, v in zip(kept, values))
         by_nan = {}
-        for value, rs in replicates:
-            for nan, r in {int(r["nan"]): r for r in rs}.items():
-                why = kvtio.no_rate(r)
-                if why is not None:
-                    raise RunError(1, f"{label}: no rate at nan={nan} for {pool}={value}: {why}")
+        for value, last in replicates.items():
+            for nan, r in last.items():
                 by_nan.setdefault(nan, []).append((value, r))
         for nan in sorted(by_nan, reverse=True):
             seeds = by_nan[nan]
             if len({r["itert"] for _, r in seeds}) > 1:
-                raise RunError(1, f"{label}: its replicates end nan={nan} at other iterts")
+                raise ValueError(f"{label}: its replicates end nan={nan} at other iterts: "
+                                 f"counts of other iterations do not add up")
             pooled = kvtio.pooled_row([r for _, r in seeds])
             pooled["seeds"] = str(len(seeds))
-            pooled[pool] = " ".join(v for v, _ in seeds)
-            rows.append([label] + list(key) + [pooled[c] for c in columns] + ["0"])
-    return header, rows
+            pooled[name] = " ".join(v for v, _ in seeds)
+            rows.append([label] + list(values) + [pooled[c] for c in columns] + ["0"])
+    return _as_table(out_header, _typed_rows(out_header, rows, name))
+
+
+_pool = pool  # for sweep, whose argument of the same name hides it
 
 
 def sweep(cfg, grid, jobs=2, pool=None, threads=None, folder=None, backend="threads",
@@ -415,8 +473,9 @@ def sweep(cfg, grid, jobs=2, pool=None, threads=None, folder=None, backend="thre
         results = _sweep_threads(cfg, points, jobs, threads, folder, progress)
     else:
         raise ValueError(f"backend={backend!r}: \"threads\" or \"slurm\"")
-    header, rows = _merge(names, points, results, pool)
-    return _as_table(header, _typed_rows(header, rows, pool))
+    header, rows = _merge(names, points, results)
+    table = _as_table(header, _typed_rows(header, rows))
+    return table if pool is None else _pool(table, pool)
 
 
 def _sweep_threads(cfg, points, jobs, threads, folder, progress):
