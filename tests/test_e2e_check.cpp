@@ -348,7 +348,8 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
   std::filesystem::create_directory(d / "pt");
   d.write("pt/threshold.c", "thresholdcount=1\n");
   e2e::Result r =
-      e2e::run(d, "--set nan=450 --set ndlan=25 --set inmst=600 --set nan=350 --write pt --force");
+      e2e::run(d, "--set nan=450 --set ndlan=25 --set inmst=600 --set nan=350 --set kdp[505]=3 "
+                  "--set kdp[505]=4 --set kdpsw[0]=1 --write pt --force");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_EQ(r.console, "wrote pt/KVT5151d.c, pt/KVT5151pd.c\n");
   EXPECT_EQ(r.errors, "");  // writing files notes nothing of the threshold.c the base lacks
@@ -357,8 +358,8 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
   for (size_t at = 0; (at = want.find("  ndlan=", at)) != std::string::npos; at += 8)
     want.replace(at, want.find('\n', at) - at, "  ndlan=25");
   EXPECT_EQ(d.read("pt/KVT5151d.c"), want);
-  std::string want_control = control;
-  want_control.replace(want_control.find("inmst=502"), 9, "inmst=600");
+  // kdp[505] is the entry the listings show as i=505: the file's entry 506.
+  const std::string want_control = fx::control_file({.inmst = 600, .kdp = {{506, 4}}, .kdpsw = {{1, 1}}});
   EXPECT_EQ(d.read("pt/KVT5151pd.c"), want_control);
   EXPECT_FALSE(std::filesystem::exists(d / "pt" / "threshold.c"));
   EXPECT_EQ(e2e::run(d, "-C pt --check").status, 0);
@@ -371,6 +372,9 @@ TEST(SetWrite, ChangesOnlyTheNamedNumbers) {
       {"--set nun=4 --write bad", "no item nun"},
       {"--set nk=2 --write bad", "nk is not a single whole number that can be set"},
       {"--set nan=4x --write bad", "\"4x\" is not a whole number"},
+      {"--set kdp[8001]=3 --write bad", "--set kdp[8001]=3: no entry 8001 (kdp takes the positions 0..8000)"},
+      {"--set kdpsw[1x]=3 --write bad", "--set kdpsw[1x]=3: \"1x\" is not an index (kdpsw[0..8000])"},
+      {"--set kdp[505]=2000000000 --write bad", "KVT5151pd.c:8: kdp entry 506 is 2000000000, outside"},
       {"--set nan --write bad", "expected NAME=VALUE"},
       // A folder that holds files is written into only with --force.
       {"--set kst=5 --write pt", "--write pt: the folder already holds files ("},
@@ -430,14 +434,17 @@ TEST(SetWrite, RunsAtOnceWithTheSettings) {
   const std::string params = fx::param_file(), control = fx::control_file();
   d.write("KVT5151d.c", params);
   d.write("KVT5151pd.c", control);
-  e2e::Result r = e2e::run(d, "--set nan=350 --set ndkdd=300");
+  e2e::Result r = e2e::run(d, "--set nan=350 --set ndkdd=300 --set kdp[7899]=5");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_EQ(d.read("KVT5151d.c"), params);
   EXPECT_EQ(d.read("KVT5151pd.c"), control);
   EXPECT_NE(d.read("KVT5151t.c").find("\n  nan=350 \n"), std::string::npos);  // the echo
   EXPECT_NE(r.console.find("\n   nan=350 \n"), std::string::npos);
+  // A threshold entry by its position, shown where the listings show it.
+  EXPECT_NE(d.read("KVT5151t.c").find("!!!! i=7899 <> kdp=5 "), std::string::npos);
+  EXPECT_NE(r.console.find("|||  i=7899 kdp=5 "), std::string::npos);
 
-  ASSERT_EQ(e2e::run(d, "--set nan=350 --set ndkdd=300 --write '" + written.path.string() + "'").status, 0);
+  ASSERT_EQ(e2e::run(d, "--set nan=350 --set ndkdd=300 --set kdp[7899]=5 --write '" + written.path.string() + "'").status, 0);
   const e2e::Result there = e2e::run(written);
   ASSERT_EQ(there.status, 0) << there.errors;
   EXPECT_EQ(e2e::mask_times(r.console), e2e::mask_times(there.console));

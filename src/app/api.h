@@ -91,7 +91,7 @@ IntArray kdp_values(const Inputs& in);    // entries 1..8001 (index 0: entry 1)
 IntArray kdpsw_values(const Inputs& in);  // likewise: the switches as the run uses them
 IntArray decp_values(const Inputs& in);   // decp[0..99]
 // The code's taps: massJw (4 x 4 start tap counts, row = information branch) and, per
-// polynomial (i, j), its delays (4 x 4 x 16, row-major; the unused ones 0).
+// polynomial (i, j), its 16 stored delays (4 x 4 x 16, row-major; the first massJw in use).
 std::vector<int32_t> tap_counts(const Inputs& in);
 std::vector<int32_t> tap_delays(const Inputs& in);
 
@@ -121,6 +121,7 @@ struct TunedBlock {
 struct RunResult {
   int status = 0;        // the command line's exit status: 0 went through
   std::string message;   // why it stopped or was refused ("" when it went through)
+  std::string messages;  // every line the run gave on its message stream (problems, notes)
   bool interrupted = false;  // stopped by stop_runs() / SIGINT
   std::string results_csv;   // header and rows, exactly the text of results.csv
   // Per results block: the errors after each iteration 1..itert (the errors_by_iteration

@@ -4,6 +4,11 @@
 // places in force and the slide length (Current), and only it writes its counters.
 #include "app/driver.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -12,6 +17,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "app/startup.h"
 #include "app/try_ahead.h"
@@ -59,6 +65,128 @@ void check_output(Run& r) {
   }
   // The closing at the run's top names every file that failed.
   if (r.out.failed_file() != nullptr) throw RunStop{1, "the run stops because its output cannot be written"};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tuned tables: a search's results block as input files that start a run where its try started
+
+void note_tried(Run& r) {
+  TriedWith& t = r.tuned.tried;
+  t.kdp = r.tab.kdp;
+  for (size_t i = 0; i < static_cast<size_t>(lim::kNk); ++i)
+    for (size_t j = 0; j < static_cast<size_t>(lim::kNr); ++j) t.taps[i][j] = r.code.poltap[i][j].n;
+  t.decp = r.now.decp;
+  t.nan = r.now.nan;
+  t.itert = r.now.itert;
+}
+
+TunedFiles tuned_files(Run& r, const TriedWith& t, std::string name) {
+  TunedFiles f;
+  f.name = std::move(name);
+  if (!tuned_texts(t, r.tuned.pf, r.tuned.cf, r.lines, r.code, f.params, f.control))
+    fatal(r.out, "the tuned input files of %s cannot be made: a number of the input files is "
+          "not where it was read", f.name.c_str());
+  return f;
+}
+
+// Writes `text` as file `name` of folder `dir`; errno, or 0.
+int write_file_at(int dir, const char* name, const std::string& text) {
+  const int fd = openat(dir, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return errno;
+  int err = 0;
+  for (size_t done = 0; done < text.size() && err == 0;) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) err = n < 0 ? errno : EIO;
+    else done += static_cast<size_t>(n);
+  }
+  if (close(fd) != 0 && err == 0) err = errno;
+  return err;
+}
+
+// A folder under `dir`, held open; made when it is not there.
+int folder_at(int dir, const char* name) {
+  if (mkdirat(dir, name, 0777) != 0 && errno != EEXIST) return -1;
+  return openat(dir, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+}
+
+constexpr const char* kTunedFolder = "tuned";
+constexpr const char* kTunedFiles[] = {"KVT5151d.c", "KVT5151pd.c", "threshold.c"};
+
+// A tuned/ of an earlier run in this folder would mix its blocks with this run's: the files it
+// wrote there go, and so do their folders once empty. Anything else stays.
+void clear_tuned(int tuned) {
+  DIR* d = fdopendir(dup(tuned));
+  if (d == nullptr) return;
+  while (const dirent* e = readdir(d)) {
+    if (e->d_name[0] == '.') continue;
+    const int sub = openat(tuned, e->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (sub < 0) continue;
+    for (const char* f : kTunedFiles) unlinkat(sub, f, 0);
+    close(sub);
+    unlinkat(tuned, e->d_name, AT_REMOVEDIR);
+  }
+  closedir(d);
+}
+
+void write_tuned(Run& r, const TunedFiles& f) {
+  Out& out = r.out;
+  const std::string where = std::string(kTunedFolder) + "/" + f.name;
+  const int tuned = folder_at(out.dir, kTunedFolder);
+  if (tuned < 0) fatal(out, "cannot create \"%s\": %s", kTunedFolder, std::strerror(errno));
+  if (!r.tuned.cleared) {
+    clear_tuned(tuned);
+    r.tuned.cleared = true;
+  }
+  const int sub = folder_at(tuned, f.name.c_str());
+  const int sub_err = errno;
+  close(tuned);
+  if (sub < 0) fatal(out, "cannot create \"%s\": %s", where.c_str(), std::strerror(sub_err));
+  // threshold.c goes with the tables when the run has one: its thresholds are set into the
+  // table at the first try, as they were in this run.
+  in::Source wide;
+  bool missing = true;
+  if (r.wide.given) {
+    missing = !r.wide.present;
+    wide.text = r.wide.text;
+  } else {
+    std::string why;
+    if (!in::load(wide, kTunedFiles[2], &why, &missing, out.dir) && !missing)
+      fatal(out, "cannot read \"%s\" for \"%s\": %s", kTunedFiles[2], where.c_str(), why.c_str());
+  }
+  const std::string* texts[] = {&f.params, &f.control, missing ? nullptr : &wide.text};
+  for (size_t k = 0; k < std::size(kTunedFiles); ++k) {
+    const int err = texts[k] != nullptr ? write_file_at(sub, kTunedFiles[k], *texts[k])
+                                        : (unlinkat(sub, kTunedFiles[k], 0) != 0 && errno != ENOENT ? errno : 0);
+    if (err != 0) {
+      close(sub);
+      fatal(out, "cannot write \"%s/%s\": %s", where.c_str(), kTunedFiles[k], std::strerror(err));
+    }
+  }
+  close(sub);
+}
+
+// The end of a results block of a run that changes its table.
+void tuned_block(Run& r) {
+  Tuned& t = r.tuned;
+  t.blocks += 1;
+  char name[48];
+  std::snprintf(name, sizeof name, "%02d-nan%d", t.blocks, t.tried.nan);
+  TunedFiles f = tuned_files(r, t.tried, name);
+  if (t.keep) t.kept.push_back(std::move(f));
+  else write_tuned(r, f);
+}
+
+// The table in force at the end of the run, with the rate and iterations of its last try.
+void tuned_end(Run& r) {
+  if (!r.tuned.wanted || !r.tuned.keep) return;
+  const TriedWith last = r.tuned.tried;
+  note_tried(r);
+  TriedWith now = r.tuned.tried;
+  now.nan = last.nan;
+  now.itert = last.itert;
+  r.tuned.tried = last;
+  r.tuned.end = tuned_files(r, now, "end");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -192,6 +320,7 @@ AfterSearch search_end(Run& r) {
                    static_cast<double>(r.sys.clock_ms() - run.pass_ms) / 1000.0},
                   out);
   report_stage3(out);
+  if (r.tuned.wanted) tuned_block(r);
   check_output(r);
   if (run.seqflag <= 0 && par.mode.per_iteration && run.iterseq < par.itertmax) {
     run.iterseq += 1;  // Test B
@@ -267,6 +396,7 @@ void run_passes(Run& r) {
 namespace {
 
 void run_end(Run& r) {
+  tuned_end(r);
   Out& out = r.out;
   out.rep(" \n --++++---  nan=%d ", r.now.nan);
   out.both("\n -------------==============----------");
@@ -292,6 +422,7 @@ TryEnd one_try(Run& r) {
   const bool wide_known = r.wide.read_done;
   if (!claimed && wide_known) start_ahead(r, false);
   try_start(r.par, r.now, r.code, r.srch, r.sec, r.tab, r.wide, r.ts, r.sys, r.out, r.loop);
+  if (r.tuned.wanted) note_tried(r);
   if (!claimed && !wide_known) start_ahead(r, true);
   const TryEnd end = claimed ? take_ahead(r)
                              : decode_blocks(r.par, r.now, r.code, r.tab, r.ts, r.sys, r.out, r.loop);
@@ -340,6 +471,16 @@ int stopped(Run& r, const RunStop& stop) {
 }  // namespace
 
 int run_main(Run& r, const std::vector<std::string>& sets) {
+  in::Source pf, cf;
+  try {
+    if (!load_inputs(pf, cf, r.out.dir, r.out.messages)) return 1;
+  } catch (const std::bad_alloc& e) {
+    return out_of_memory(r, e, "reading the input files");
+  }
+  return run_read(r, pf, cf, sets);
+}
+
+int run_read(Run& r, in::Source& pf, in::Source& cf, const std::vector<std::string>& sets) {
   // Every way out below restores the terminal before its last words; this is for a way out
   // nobody foresaw.
   struct TerminalBack {
@@ -348,11 +489,9 @@ int run_main(Run& r, const std::vector<std::string>& sets) {
   // What the memory asked for is for, where the place that asks does not say.
   const char* what_for = "reading the input files";
   try {
-    in::Source pf, cf;
-    if (!load_inputs(pf, cf, r.out.dir, r.out.messages)) return 1;
     // The settings change the texts read, never the files: the echo and the checks see the
     // values in force.
-    if (!apply_sets(sets, pf, cf)) {
+    if (!apply_sets(sets, pf, cf, r.out.messages)) {
       std::fprintf(r.out.messages, "kvt5151: run refused; no output file was written\n");
       return 1;
     }
@@ -366,6 +505,13 @@ int run_main(Run& r, const std::vector<std::string>& sets) {
       return 1;
     }
     what_for = "the run's tables";
+    // A run that changes its table keeps the texts it read, for the tuned input files.
+    r.tuned.wanted = r.par.mode.searching || r.par.mode.variants;
+    if (r.tuned.wanted) {
+      r.tuned.pf = pf;
+      r.tuned.cf = cf;
+      r.tuned.pf.diag = r.tuned.cf.diag = nullptr;
+    }
     r.ts.fast.threads = r.threads;
     if (r.command_line) r.keys_quiet = !plat::input_is_terminal();
     r.ts.fast.keys_quiet = r.keys_quiet;
@@ -377,6 +523,8 @@ int run_main(Run& r, const std::vector<std::string>& sets) {
       if (!fast::prepare_split(r.ts.fast, r.par)) r.threads = r.ts.fast.threads = 1;
     }
     prepare_ahead(r);
+    // The try ahead stops with the run when its caller asks.
+    if (r.ahead) r.ahead->out.stop = r.out.stop;
     // The terminal and the signals are the process's: only the command line takes them.
     if (r.command_line) plat::terminal_begin();
     r.out.release();

@@ -8,6 +8,9 @@
 // One whole run in the current folder, with the input files read as if the NAME=VALUE settings
 // had been written into them; returns the exit status.
 int run_main(Run& r, const std::vector<std::string>& sets = {});
+// The same with the input texts already loaded (named as the files; the settings are written
+// into them first).
+int run_read(Run& r, in::Source& pf, in::Source& cf, const std::vector<std::string>& sets = {});
 // The loops of passes, searches and tries of a run whose start-up passed its checks.
 void run_passes(Run& r);
 

@@ -1,7 +1,10 @@
 // One run as values: every group of state, by when it is reset.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/try_ahead.h"
 #include "code/code_desc.h"
@@ -9,6 +12,7 @@
 #include "code/wide.h"
 #include "decoder/try_state.h"
 #include "io/diag.h"
+#include "io/input.h"
 #include "io/out.h"
 #include "io/params.h"
 #include "io/platform.h"
@@ -26,6 +30,35 @@ struct Counters {
   int32_t endmark = -457;      // 889911 after a key stop
   bool resprint = true;        // false: the end of the search skips the results block
   long pass_ms = 0;            // process clock at the start of the pass
+};
+
+// What one try ran with, as far as input files can give it: the threshold table, the tap
+// counts in force, the decoder places, the rate and the iterations.
+struct TriedWith {
+  std::array<int32_t, lim::kKdp> kdp{};
+  std::array<std::array<int32_t, lim::kNr>, lim::kNk> taps{};
+  std::array<int32_t, lim::kDecp> decp{};
+  int32_t nan = 0, itert = 0;
+};
+
+// Input files that start a run with the table of one results block ("01-nan400": the block's
+// number and rate), or of the end of the run.
+struct TunedFiles {
+  std::string name;
+  std::string params, control;
+};
+
+// The tables a search leaves: written as input files under tuned/ in the run's folder, or kept
+// for the caller of a run that touches no disk.
+struct Tuned {
+  bool wanted = false;  // the run changes its table (a search, random variants)
+  bool keep = false;    // kept in `blocks` and `end` instead of written
+  in::Source pf, cf;    // the input texts the run read, settings written in
+  TriedWith tried;      // what the latest try ran with
+  int32_t blocks = 0;   // results blocks so far
+  bool cleared = false; // an older run's tuned/ has been emptied
+  std::vector<TunedFiles> kept;
+  TunedFiles end;
 };
 
 struct Run {
@@ -52,4 +85,5 @@ struct Run {
   Counters run;     // the driver's counters
   Rates rates;      // of the search just ended
   TryAheadPtr ahead;  // tries run ahead; only when the run may (prepare_ahead)
+  Tuned tuned;        // the tables of the results blocks of a search
 };

@@ -51,8 +51,12 @@ struct Placed {
 }  // namespace
 
 int run_in(const RunArgs& args) {
+  return run_in_with(args, [&args](Run& r) { return run_main(r, args.sets); });
+}
+
+int run_in_with(const RunArgs& args, const std::function<int(Run&)>& body) {
   Folder folder;
-  if (!args.folder.empty()) {
+  if (args.to_disk && !args.folder.empty()) {
     folder.fd = plat::open_folder(args.folder.c_str());
     if (folder.fd < 0) {
       std::fprintf(args.messages, "kvt5151: cannot work in \"%s\": %s\n", args.folder.c_str(),
@@ -77,6 +81,8 @@ int run_in(const RunArgs& args) {
   r.out.dir = folder.fd;
   r.out.console_to = args.console;
   r.out.messages = args.messages;
+  r.out.to_disk = args.to_disk;
+  r.out.stop = args.stop;
   r.diag.messages = args.messages;
   if (!args.command_line) {
     r.sys.key_waiting = no_key;
@@ -84,5 +90,5 @@ int run_in(const RunArgs& args) {
     r.keys_quiet = true;
   }
   // The run looks after its own memory from here (run_main): it may have reports to close.
-  return run_main(r, args.sets);
+  return body(r);
 }

@@ -1,7 +1,9 @@
 // One whole run as a call: the command line's way in, and the way in for a program that starts
 // runs itself, several at once if it likes, each in its own folder.
 #pragma once
+#include <atomic>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,18 @@ struct RunArgs {
   bool command_line = false;
   // NAME=VALUE settings the run reads as if they stood in its input files, which stay unchanged.
   std::vector<std::string> sets;
+  // false: the run touches no disk (no lock, no report; results.csv's text kept in memory);
+  // its inputs then come from the caller (run_in_with).
+  bool to_disk = true;
+  // Set by the caller, from any thread, to stop the run at its next block.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // Runs to the end, or until it is refused or stopped, with every thread it started joined and
 // every report closed; returns the exit status the command line gives (0: the run went through).
 int run_in(const RunArgs& args);
+
+struct Run;
+// The same with the run's state made and set up by `args`, and the run itself left to `body`
+// (which reads the inputs its own way and collects what it wants afterwards).
+int run_in_with(const RunArgs& args, const std::function<int(Run&)>& body);

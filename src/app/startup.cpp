@@ -59,7 +59,7 @@ void read_and_check(Run& r, in::Source& pf, in::Source& cf) {
   check_params(r);
   check_window(r);
   check_tries_decide(r);
-  check_wide(r.par, r.code, r.tab, r.diag, r.out.dir);
+  check_wide(r.par, r.code, r.tab, r.diag, r.out.dir, &r.wide);
   // Only a run that can start is worth the estimate; its values are then all in range.
   if (!r.diag.any_error()) warn_long_run(r, cf);
 }

@@ -23,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kWideFile = "threshold.c";
+constexpr const char* kParamName = "KVT5151d.c";
+constexpr const char* kControlName = "KVT5151pd.c";
 
 // One number of a file to replace: bytes [begin, end) of the file's text.
 struct Edit {
@@ -56,6 +58,40 @@ bool number_span(const std::string& text, size_t at, const char* fmt, size_t& be
   while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p])) != 0) ++p;
   end = p;
   return p > digits;
+}
+
+// Where the threshold table's numbers stand in the search-control text, walked as the reader
+// reads it: kdp[e] and kdpsw[e] the byte where entry e's reading begins, with the values read.
+struct ControlPlaces {
+  bool ok = false;  // the walk reached controln without a fault
+  std::vector<size_t> kdp, kdpsw;
+  std::vector<int32_t> kdp_value;
+};
+
+ControlPlaces control_places(const std::string& text) {
+  ControlPlaces p;
+  Diag quiet;
+  quiet.echo_warnings = false;
+  in::Source s;
+  s.text = text;
+  s.diag = &quiet;
+  int32_t v = 0;
+  in::scan(s, " nstep=%d ", &v);
+  in::scan(s, " inmst=%d ", &v);
+  p.kdp.assign(lim::kKdp, 0);
+  p.kdpsw.assign(lim::kKdp, 0);
+  p.kdp_value.assign(lim::kKdp, 0);
+  for (int e = 1; e <= lim::kKdpPos; ++e) {
+    p.kdp[static_cast<size_t>(e)] = s.pos;
+    in::scan_item(s, " %d", {"kdp entry %d", e}, &p.kdp_value[static_cast<size_t>(e)]);
+  }
+  for (int e = 1; e <= lim::kKdpPos; ++e) {
+    p.kdpsw[static_cast<size_t>(e)] = s.pos;
+    in::scan_item(s, " %d", {"kdpsw entry %d", e}, &v);
+  }
+  in::scan(s, " controln=%d ", &v);
+  p.ok = !s.stuck && !quiet.any_error();
+  return p;
 }
 
 bool parse_int(const std::string& v, int32_t& out) {
@@ -104,21 +140,60 @@ std::string close_names(const std::string& name) {
   return close;
 }
 
-// The edits of one NAME=VALUE; false (with a message) when it cannot be made.
+// The index of a threshold-table name, "kdp[505]" or "kdpsw[505]": position 0..8000 as the
+// searches and the listings number them (entry position + 1 of the file). `table` gets the
+// name before the bracket. 0: not such a name; -1: such a name whose index is refused (why).
+int table_index(const std::string& name, std::string& table, int32_t& pos, std::string& why) {
+  const size_t open = name.find('[');
+  if (open == std::string::npos || name.back() != ']') return 0;
+  table = name.substr(0, open);
+  if (table != "kdp" && table != "kdpsw") return 0;
+  const std::string index = name.substr(open + 1, name.size() - open - 2);
+  if (!parse_int(index, pos)) {
+    why = "\"" + index + "\" is not an index (" + table + "[0.." + std::to_string(lim::kKdpPos - 1) + "])";
+    return -1;
+  }
+  if (pos < 0 || pos >= lim::kKdpPos) {
+    why = "no entry " + index + " (" + table + " takes the positions 0.." + std::to_string(lim::kKdpPos - 1) + ")";
+    return -1;
+  }
+  return 1;
+}
+
+// The edits of one NAME=VALUE; false (with the reason) when it cannot be made.
 bool edits_of(const std::string& set, const in::Source& pf, const in::Source& cf,
-              const ParamLines& lines, std::vector<Edit>& edits) {
+              const ParamLines& lines, std::vector<Edit>& edits, std::string& why) {
   const size_t eq = set.find('=');
   if (eq == std::string::npos || eq == 0) {
-    std::fprintf(stderr, "kvt5151: --set %s: expected NAME=VALUE\n", set.c_str());
+    why = "--set " + set + ": expected NAME=VALUE";
     return false;
   }
   const std::string name = set.substr(0, eq), text = set.substr(eq + 1);
   int32_t v = 0;
   if (!parse_int(text, v)) {
-    std::fprintf(stderr, "kvt5151: --set %s: \"%s\" is not a whole number\n", set.c_str(), text.c_str());
+    why = "--set " + set + ": \"" + text + "\" is not a whole number";
     return false;
   }
   const std::string value = std::to_string(v);
+
+  // A threshold-table entry or switch by its position.
+  std::string table, bad;
+  int32_t pos = 0;
+  if (const int t = table_index(name, table, pos, bad); t != 0) {
+    if (t < 0) {
+      why = "--set " + set + ": " + bad;
+      return false;
+    }
+    const ControlPlaces places = control_places(cf.text);
+    const size_t e = static_cast<size_t>(pos) + 1;
+    size_t b = 0, end = 0;
+    if (!places.ok || !number_span(cf.text, table == "kdp" ? places.kdp[e] : places.kdpsw[e], " %d", b, end)) {
+      why = "--set " + set + ": " + name + " not found in " + cf.name;
+      return false;
+    }
+    edits.push_back({true, b, end, value});
+    return true;
+  }
 
   // The search-control file's two items, read at its start.
   if (name == "nstep" || name == "inmst") {
@@ -126,8 +201,7 @@ bool edits_of(const std::string& set, const in::Source& pf, const in::Source& cf
     const bool ok = number_span(cf.text, 0, " nstep=%d", b, e) &&
                     (name == "nstep" || number_span(cf.text, e, " inmst=%d", b, e));
     if (!ok) {
-      std::fprintf(stderr, "kvt5151: --set %s: %s not found in %s\n", set.c_str(), name.c_str(),
-                   cf.name.c_str());
+      why = "--set " + set + ": " + name + " not found in " + cf.name;
       return false;
     }
     edits.push_back({true, b, e, value});
@@ -136,19 +210,18 @@ bool edits_of(const std::string& set, const in::Source& pf, const in::Source& cf
 
   // Items given twice (nlan, ndlan) are set at both places; their second place alone by its
   // own name (nlan2, ndlan2). Every other name is taken only as written.
-  const std::span<const ParamRow> table = param_table();
+  const std::span<const ParamRow> table_rows = param_table();
   const bool twice = name == "nlan" || name == "ndlan";
   bool found = false;
-  for (size_t k = 0; k < table.size(); ++k) {
-    const ParamRow& row = table[k];
+  for (size_t k = 0; k < table_rows.size(); ++k) {
+    const ParamRow& row = table_rows[k];
     const std::string label = row.name;
     if (label != name && !(twice && label == name + "2")) continue;
     int32_t old = 0;
     size_t b = 0, e = 0;
     if (!param_value(Params{}, row, old) ||
         !number_span(pf.text, lines.offset[k], row.format, b, e)) {
-      std::fprintf(stderr, "kvt5151: --set %s: %s is not a single whole number that can be set\n",
-                   set.c_str(), name.c_str());
+      why = "--set " + set + ": " + name + " is not a single whole number that can be set";
       return false;
     }
     edits.push_back({false, b, e, value});
@@ -156,24 +229,29 @@ bool edits_of(const std::string& set, const in::Source& pf, const in::Source& cf
   }
   if (!found) {
     const std::string close = close_names(name);
-    std::fprintf(stderr, "kvt5151: --set %s: no item %s (%s%skvt5151 --help params lists them)\n",
-                 set.c_str(), name.c_str(), close.c_str(), close.empty() ? "" : "; ");
+    why = "--set " + set + ": no item " + name + " (" + close + (close.empty() ? "" : "; ") +
+          "kvt5151 --help params lists them)";
   }
   return found;
 }
 
-std::string apply(std::string text, std::vector<Edit> edits, bool control) {
+// The text with the edits of one file made, in one pass: a file of 16,000 numbers may have
+// every one of them changed. Of several edits at one place the first listed wins (the settings
+// are listed latest first, so that a later --set of the same item wins).
+std::string apply(const std::string& text, std::vector<Edit> edits, bool control) {
   std::erase_if(edits, [control](const Edit& e) { return e.control != control; });
-  // From the end, so that earlier places stay where they were found; a later --set of the same
-  // item wins.
-  std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
-  size_t last = std::string::npos;
+  std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+  std::string out;
+  out.reserve(text.size() + 16 * edits.size());
+  size_t done = 0;
   for (const Edit& e : edits) {
-    if (e.begin == last) continue;
-    text.replace(e.begin, e.end - e.begin, e.value);
-    last = e.begin;
+    if (e.begin < done) continue;
+    out.append(text, done, e.begin - done);
+    out += e.value;
+    done = e.end;
   }
-  return text;
+  out.append(text, done, std::string::npos);
+  return out;
 }
 
 // A file's bytes as they are; false, with the reason, when it is not a regular file that can be
@@ -215,7 +293,7 @@ void drop(const std::vector<Staged>& staged) {
 }
 
 // Writes `text` beside `at`; false, with a message, when it cannot be written whole.
-bool stage(const fs::path& at, const std::string& text, std::vector<Staged>& staged) {
+bool stage(const fs::path& at, const std::string& text, std::vector<Staged>& staged, std::FILE* messages) {
   std::string name = ".";
   name += at.filename().string();
   name += ".new-";
@@ -238,13 +316,20 @@ bool stage(const fs::path& at, const std::string& text, std::vector<Staged>& sta
     if (close(fd) != 0 && err == 0) err = errno;
   }
   if (err == 0) return true;
-  std::fprintf(stderr, "kvt5151: cannot write \"%s\": %s; nothing written\n", at.c_str(), std::strerror(err));
+  std::fprintf(messages, "kvt5151: cannot write \"%s\": %s; nothing written\n", at.c_str(), std::strerror(err));
   return false;
 }
 
 }  // namespace
 
-bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source& cf) {
+bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source& cf, std::FILE* messages) {
+  std::string why;
+  if (apply_sets(sets, pf, cf, why)) return true;
+  std::fprintf(messages, "kvt5151: %s\n", why.c_str());
+  return false;
+}
+
+bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source& cf, std::string& why) {
   if (sets.empty()) return true;
   // Where each item stands is known from reading the file; the reading here only finds places,
   // its echo and its problems are the run's own check's to give.
@@ -263,14 +348,13 @@ bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source
   if (probe.stuck || quiet.any_error()) return true;
   std::vector<Edit> edits;
   for (auto it = sets.rbegin(); it != sets.rend(); ++it)
-    if (!edits_of(*it, pf, cf, *lines, edits)) return false;
+    if (!edits_of(*it, pf, cf, *lines, edits, why)) return false;
   pf.text = apply(pf.text, edits, false);
   cf.text = apply(cf.text, edits, true);
   return true;
 }
 
 int write_inputs_main(Run& r, const std::vector<std::string>& sets, const WriteTo& to) {
-  const char* outdir = to.shown.c_str();
   r.diag.echo_warnings = false;
   r.diag.notes = false;
   in::Source pf, cf;
@@ -285,8 +369,12 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const WriteT
 
   std::vector<Edit> edits;
   // Later settings of one item come first in the list, so that apply() keeps them.
+  std::string why;
   for (auto it = sets.rbegin(); it != sets.rend(); ++it)
-    if (!edits_of(*it, pf, cf, r.lines, edits)) return 1;
+    if (!edits_of(*it, pf, cf, r.lines, edits, why)) {
+      std::fprintf(stderr, "kvt5151: %s\n", why.c_str());
+      return 1;
+    }
 
   in::Source npf, ncf;
   npf.name = pf.name;
@@ -319,18 +407,25 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const WriteT
   std::string wide_text;
   struct stat st {};
   const bool wide = lstat(kWideFile, &st) == 0 || errno != ENOENT;
-  if (std::string why; wide && !read_bytes(kWideFile, wide_text, why)) {
-    std::fprintf(stderr, "kvt5151: cannot read \"%s\": %s; nothing written\n", kWideFile, why.c_str());
+  if (std::string why_not; wide && !read_bytes(kWideFile, wide_text, why_not)) {
+    std::fprintf(stderr, "kvt5151: cannot read \"%s\": %s; nothing written\n", kWideFile, why_not.c_str());
     return 1;
   }
+  return write_folder({npf.text, ncf.text, wide, wide_text}, ".", to, stderr, stdout);
+}
 
+int write_folder(const InputTexts& t, const std::string& from, const WriteTo& to, std::FILE* messages,
+                 std::FILE* said) {
+  const char* outdir = to.shown.c_str();
+  const bool wide = t.has_wide;
+  struct stat st {};
   // The folder the inputs are read from keeps them: --write makes another folder's files, and
   // two files cannot be replaced in one step, so a failure there would leave the only copy of
   // the inputs half changed.
   struct stat here {}, there {};
-  if (stat(to.path.c_str(), &there) == 0 && stat(".", &here) == 0 && here.st_dev == there.st_dev &&
+  if (stat(to.path.c_str(), &there) == 0 && stat(from.c_str(), &here) == 0 && here.st_dev == there.st_dev &&
       here.st_ino == there.st_ino) {
-    std::fprintf(stderr,
+    std::fprintf(messages,
                  "kvt5151: --write %s: that is the folder the input files are read from, and --write "
                  "leaves them as they are; name another folder (nothing written)\n",
                  outdir);
@@ -349,7 +444,7 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const WriteT
     }
     if (count > 3) held += ", ...";
     if (count > 0) {
-      std::fprintf(stderr,
+      std::fprintf(messages,
                    "kvt5151: --write %s: the folder already holds files (%s); --force writes the "
                    "input files there all the same (nothing written)\n",
                    outdir, held.c_str());
@@ -359,43 +454,105 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const WriteT
   ec.clear();
   fs::create_directories(dir, ec);
   if (ec) {
-    std::fprintf(stderr, "kvt5151: cannot create \"%s\": %s\n", outdir, ec.message().c_str());
+    std::fprintf(messages, "kvt5151: cannot create \"%s\": %s\n", outdir, ec.message().c_str());
     return 1;
   }
   // A folder where a file goes would refuse its rename after the others had taken their places.
-  for (const std::string& name : {pf.name, cf.name, std::string(kWideFile)}) {
+  for (const char* name : {kParamName, kControlName, kWideFile}) {
     const fs::path at = dir / name;
     if (lstat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-      std::fprintf(stderr, "kvt5151: cannot write \"%s\": %s; nothing written\n", at.c_str(),
+      std::fprintf(messages, "kvt5151: cannot write \"%s\": %s; nothing written\n", at.c_str(),
                    std::strerror(EISDIR));
       return 1;
     }
   }
 
   std::vector<Staged> staged;
-  if (!stage(dir / pf.name, npf.text, staged) || !stage(dir / cf.name, ncf.text, staged) ||
-      (wide && !stage(dir / kWideFile, wide_text, staged))) {
+  if (!stage(dir / kParamName, t.params, staged, messages) || !stage(dir / kControlName, t.control, staged, messages) ||
+      (wide && !stage(dir / kWideFile, t.wide, staged, messages))) {
     drop(staged);
     return 1;
   }
   // The folder holds the inputs of these files alone: a threshold.c written there before, for
   // other inputs, would be read by its run.
   if (const fs::path old = dir / kWideFile; !wide && unlink(old.c_str()) != 0 && errno != ENOENT) {
-    std::fprintf(stderr, "kvt5151: cannot remove the older \"%s\": %s; nothing written\n", old.c_str(),
+    std::fprintf(messages, "kvt5151: cannot remove the older \"%s\": %s; nothing written\n", old.c_str(),
                  std::strerror(errno));
     drop(staged);
     return 1;
   }
   for (size_t k = 0; k < staged.size(); ++k) {
     if (rename(staged[k].temp.c_str(), staged[k].at.c_str()) == 0) continue;
-    std::fprintf(stderr, "kvt5151: cannot put \"%s\" in its place: %s; the folder is incomplete\n",
+    std::fprintf(messages, "kvt5151: cannot put \"%s\" in its place: %s; the folder is incomplete\n",
                  staged[k].at.c_str(), std::strerror(errno));
     drop(std::vector<Staged>(staged.begin() + static_cast<std::ptrdiff_t>(k), staged.end()));
     return 1;
   }
   const std::string base = to.shown.back() == '/' ? to.shown : to.shown + "/";
-  std::string written = base + pf.name + ", " + base + cf.name;
+  std::string written = base + kParamName + ", " + base + kControlName;
   if (wide) written += ", " + base + kWideFile;
-  std::printf("wrote %s\n", written.c_str());
+  std::fprintf(said, "wrote %s\n", written.c_str());
   return 0;
+}
+
+bool tuned_texts(const TriedWith& t, const in::Source& pf, const in::Source& cf, const ParamLines& lines,
+                 const Code& code, std::string& params, std::string& control) {
+  std::vector<Edit> edits;
+  const auto edit = [&edits](bool in_control, const std::string& text, size_t at, const char* fmt,
+                             int32_t value) {
+    size_t b = 0, e = 0;
+    if (!number_span(text, at, fmt, b, e)) return false;
+    edits.push_back({in_control, b, e, std::to_string(value)});
+    return true;
+  };
+  const ControlPlaces places = control_places(cf.text);
+  if (!places.ok) return false;
+  for (size_t e = 1; e < static_cast<size_t>(lim::kKdp); ++e)
+    if (t.kdp[e] != places.kdp_value[e] && !edit(true, cf.text, places.kdp[e], " %d", t.kdp[e])) return false;
+
+  const std::span<const ParamRow> rows = param_table();
+  const auto row_at = [&rows, &lines](const char* name) {
+    return lines.offset[static_cast<size_t>(param_row(name) - rows.data())];
+  };
+  if (!edit(false, pf.text, row_at("nan"), param_row("nan")->format, t.nan) ||
+      !edit(false, pf.text, row_at("itert"), param_row("itert")->format, t.itert))
+    return false;
+  // The decoder places, walked from the list's label as the reader reads them.
+  Diag quiet;
+  quiet.echo_warnings = false;
+  in::Source s;
+  s.text = pf.text;
+  s.pos = row_at("decp");
+  s.diag = &quiet;
+  in::scan(s, param_row("decp")->format);
+  for (size_t k = 0; k < static_cast<size_t>(lim::kDecp); ++k) {
+    const size_t at = s.pos;
+    int32_t v = 0;
+    in::scan_item(s, "%d ", {"decp[%d]", static_cast<int32_t>(k)}, &v);
+    if (s.stuck) return false;
+    if (v != t.decp[k] && !edit(false, pf.text, at, "%d ", t.decp[k])) return false;
+  }
+  // The tap counts in force become the start weights.
+  for (size_t i = 0; i < static_cast<size_t>(lim::kNk); ++i)
+    for (size_t j = 0; j < static_cast<size_t>(lim::kNr); ++j)
+      if (t.taps[i][j] != code.massJw[i][j] && !edit(false, pf.text, static_cast<size_t>(code.massJw_at[i][j]), "%d ", t.taps[i][j]))
+        return false;
+  params = apply(pf.text, edits, false);
+  control = apply(cf.text, edits, true);
+  return true;
+}
+
+bool file_value(const std::string& name, const in::Source& pf, const in::Source& cf, const ParamLines& lines,
+                int32_t& value, std::string& why) {
+  std::vector<Edit> edits;
+  std::string said;
+  if (!edits_of(name + "=0", pf, cf, lines, edits, said)) {
+    // The reason without the setting it was made for.
+    const std::string lead = "--set " + name + "=0: ";
+    why = said.starts_with(lead) ? said.substr(lead.size()) : said;
+    return false;
+  }
+  const Edit& e = edits.back();
+  const std::string& text = e.control ? cf.text : pf.text;
+  return parse_int(text.substr(e.begin, e.end - e.begin), value);
 }

@@ -1,6 +1,9 @@
 // kvt5151 --set NAME=VALUE ... --write OUTDIR: the input files with some numbers changed,
 // written by the reader's own knowledge of where each item stands.
 #pragma once
+#include <array>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,35 @@ struct WriteTo {
 // written; 1, with the problems, when nothing was.
 int write_inputs_main(Run& r, const std::vector<std::string>& sets, const WriteTo& to);
 
+// The input files of a run as texts.
+struct InputTexts {
+  std::string params, control;  // KVT5151d.c, KVT5151pd.c
+  bool has_wide = false;        // threshold.c, when there is one
+  std::string wide;
+};
+// Writes the texts to `to` as --write does, each file whole or none; `from` is the folder the
+// inputs were read from, which is never written. 0 when written (named on `said`); 1, with the
+// reason on `messages`, when nothing was.
+int write_folder(const InputTexts& t, const std::string& from, const WriteTo& to, std::FILE* messages,
+                 std::FILE* said);
+
+// The number that --set NAME=... would change, as the files hold it; false, with the reason in
+// `why`, for a name --set does not take.
+bool file_value(const std::string& name, const in::Source& pf, const in::Source& cf, const ParamLines& lines,
+                int32_t& value, std::string& why);
+
 // The texts of the input files with the named items changed, for a run that reads them as they
-// would be written; false, with the reason on standard error, when a setting cannot be made.
+// would be written; false, with the reason on `messages`, when a setting cannot be made.
 // Files that cannot be read as they are stay unchanged, for the run's check to refuse.
-bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source& cf);
+// Besides the parameter items, nstep and inmst: a threshold-table entry or switch by the
+// position the listings show, "kdp[505]" (entry 506 of the file), "kdpsw[505]".
+bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source& cf,
+                std::FILE* messages = stderr);
+// The same, the reason in `why` ("--set NAME=VALUE: ...").
+bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source& cf, std::string& why);
+
+// Input files that start a run with those values: the texts read (pf, cf, with `lines` and
+// `code` as read from them), with every number that differs changed in place; the tap counts
+// become the start weights (massJw). False when a number is not where the reading found it.
+bool tuned_texts(const TriedWith& t, const in::Source& pf, const in::Source& cf, const ParamLines& lines,
+                 const Code& code, std::string& params, std::string& control);

@@ -131,6 +131,8 @@ void read_code(in::Source& s, const Params& par, Code& code, Out& out) {
   for (int j = 0; j < kNr; ++j)
     for (int i = 0; i < kNk; ++i)
       read_int(s, "%d ", {"massJw[%d][%d]", i, j}, &code.massJw[z(i)][z(j)], &at.massJw[z(i)][z(j)]);
+  for (size_t i = 0; i < z(kNk); ++i)
+    for (size_t j = 0; j < z(kNr); ++j) code.massJw_at[i][j] = static_cast<int32_t>(at.massJw[i][j]);
   out.rep("\n ++++--- massJw  start  weights ----++");
   for (int j = 0; j < kNr; ++j) {
     out.rep("\n ");

@@ -31,8 +31,10 @@ struct Code {
   std::array<std::array<Poly, lim::kPolyDim>, lim::kPolyDim> poltap{};
   // jarr[i][j]: the largest tap count the adaptation may give polynomial (i, j).
   std::array<std::array<int32_t, lim::kPolyDim>, lim::kPolyDim> jarr{};
-  // massJw[i][j]: start tap count of polynomial (i, j).
+  // massJw[i][j]: start tap count of polynomial (i, j); massJw_at: the byte of the parameter
+  // file where its reading began, so that files can be written with other start weights.
   std::array<std::array<int32_t, lim::kNr>, lim::kNk> massJw{};
+  std::array<std::array<int32_t, lim::kNr>, lim::kNk> massJw_at{};  // input files stay below 64 MiB
   // infweight[i]: taps of information branch i over the check branches, as read.
   std::array<int32_t, lim::kNk> infweight{};
   int32_t codedist = 0;

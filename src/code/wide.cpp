@@ -244,6 +244,20 @@ void statistic(const WideThreshold& w, int32_t t, Stream f, bool with_position, 
 
 }  // namespace
 
+namespace {
+
+// threshold.c from the run's folder, or as the caller gave it.
+bool load_file(in::Source& s, const Wide& wide, int dir, std::string& why, bool& missing) {
+  if (!wide.given) return in::load(s, kFile, &why, &missing, dir);
+  missing = !wide.present;
+  if (missing) return false;
+  s.name = kFile;
+  s.text = wide.text;
+  return true;
+}
+
+}  // namespace
+
 void read_wide(const Params& par, const Code& code, Wide& wide, Table& tab, Out& out) {
   if (wide.read_done) return;
   wide.read_done = true;
@@ -252,7 +266,7 @@ void read_wide(const Params& par, const Code& code, Wide& wide, Table& tab, Out&
   in::Source s;
   bool missing = false;
   std::string why;
-  if (!in::load(s, kFile, &why, &missing, out.dir)) {
+  if (!load_file(s, wide, out.dir, why, missing)) {
     if (missing) return;  // noted at start-up; the run goes on without wide thresholds
     fatal(out, "%s: cannot be read now (%s); it could at start-up", kFile, why.c_str());
   }
@@ -286,11 +300,13 @@ void wide_stat_report(Wide& wide, Out& out) {
   reset_wide_stats(wide);
 }
 
-void check_wide(const Params& par, const Code& code, const Table& /*tab*/, Diag& diag, int dir) {
+void check_wide(const Params& par, const Code& code, const Table& /*tab*/, Diag& diag, int dir,
+                const Wide* given) {
   in::Source s;
   bool missing = false;
   std::string why;
-  if (!in::load(s, kFile, &why, &missing, dir)) {
+  const Wide none;
+  if (!load_file(s, given != nullptr ? *given : none, dir, why, missing)) {
     // Only a file that is not there means no wide thresholds: one that is there and cannot be
     // read would otherwise be left out without a word.
     if (missing) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "io/limits.h"
@@ -38,6 +39,10 @@ struct Wide {
   int32_t thresholdcount = 0;  // 0 until the file has been read
   bool read_done = false;      // the file is read once, at the first try
   std::vector<WideThreshold> thr;  // as many as the file holds (at most 4000)
+  // A run that reads no folder gets threshold.c from its caller: `given`, with `text` when
+  // `present` (else there is none).
+  bool given = false, present = false;
+  std::string text;
 };
 
 // First try start: reads threshold.c (a missing file means no wide thresholds), derives
@@ -50,4 +55,6 @@ void reset_wide_stats(Wide& wide);
 void wide_stat_report(Wide& wide, Out& out);
 // Start-up: reads threshold.c without keeping anything and records an error in diag for every
 // limit it exceeds, so a bad file refuses the run before any output is written.
-void check_wide(const Params& par, const Code& code, const Table& tab, Diag& diag, int dir = AT_FDCWD);
+// `given`: the run's Wide, whose caller may have given the file's text instead of a folder.
+void check_wide(const Params& par, const Code& code, const Table& tab, Diag& diag, int dir = AT_FDCWD,
+                const Wide* given = nullptr);

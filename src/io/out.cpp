@@ -152,6 +152,17 @@ void open_all(int dir, std::array<FILE*, kOutFiles.size()>& files) {
   }
 }
 
+// The outputs of a run that touches no disk: results.csv into memory, the reports to the null
+// device, so that every write of the run takes the same path as in a folder.
+void open_nowhere(std::array<FILE*, kOutFiles.size()>& files, Out::Mem& kept) {
+  for (size_t r = 0; r < kOutFiles.size(); ++r) {
+    files[r] = kOutFiles[r].stream == static_cast<int>(Stream::results)
+                   ? open_memstream(&kept.buf, &kept.len)
+                   : std::fopen("/dev/null", "we");
+    if (files[r] == nullptr) cannot("cannot create output", kOutFiles[r].name, errno);
+  }
+}
+
 }  // namespace
 
 const char* output_kind(const struct stat& st) {
@@ -307,9 +318,13 @@ void Out::release() {
   FILE* held_rep = f[kReport];
   if (held_con != nullptr) std::fflush(held_con);
   if (held_rep != nullptr) std::fflush(held_rep);
-  lock_fd = lock_or_refuse(*this);
-  // The run's files in the order the run opens them (the two input files are already read).
-  open_all(dir, files);
+  if (to_disk) {
+    lock_fd = lock_or_refuse(*this);
+    // The run's files in the order the run opens them (the two input files are already read).
+    open_all(dir, files);
+  } else {
+    open_nowhere(files, kept);
+  }
   if (std::fwrite(mem[kConsole].buf, 1, mem[kConsole].len, console_to) != mem[kConsole].len)
     note_error(*this, kConsole, errno);
   for (size_t r = 0; r < kOutFiles.size(); ++r)
@@ -396,7 +411,12 @@ const char* Out::failed_file() const {
   return nullptr;
 }
 
+std::string Out::kept_results() const {
+  return kept.buf == nullptr ? std::string() : std::string(kept.buf, kept.len);
+}
+
 const char* Out::removed() const {
+  if (!to_disk) return nullptr;
   struct stat st {};
   // A removed folder stays open to the run, with no name left to it.
   if ((dir == AT_FDCWD ? stat(".", &st) : fstat(dir, &st)) == 0 && st.st_nlink == 0) return ".";
@@ -441,4 +461,5 @@ Out::~Out() {
   for (FILE* file : files)
     if (file != nullptr) std::fclose(file);
   if (lock_fd >= 0) close(lock_fd);
+  std::free(kept.buf);
 }

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -66,6 +67,12 @@ struct Out {
   int dir = AT_FDCWD;
   FILE* console_to = stdout;
   FILE* messages = stderr;
+  // A run inside another program that names no folder touches no disk: no lock, the report
+  // files go nowhere, and the text of results.csv is kept in memory (kept_results()).
+  bool to_disk = true;
+  // Set by such a program, from any thread, to stop the run at its next block as a signal
+  // stops the command line's (nullptr: only signals stop it).
+  const std::atomic<bool>* stop = nullptr;
 
   std::array<FILE*, kStreams> f{};  // by Stream; nullptr: not open (writes are dropped)
   std::array<FILE*, kOutFiles.size()> files{};  // by row of kOutFiles, once released
@@ -104,6 +111,8 @@ struct Out {
   const char* removed() const;
   // Whether a write has failed so far.
   bool write_failed() const { return failed; }
+  // What results.csv got in a run that touches no disk (complete once closed).
+  std::string kept_results() const;
 
   // For unit tests: console, main report and side reports go to memory until capture_end(),
   // which closes them and leaves their text in the strings.
@@ -128,6 +137,7 @@ struct Out {
     size_t len = 0;
   };
   std::array<Mem, kStreams> mem{};  // held or captured text by Stream
+  Mem kept{};  // results.csv's text when nothing goes to disk
   // Whether each text stream has been written to and whether its last format ended a line,
   // so that closing can end every non-empty text with a line end (the formats begin their
   // lines with "\n" instead of ending them).

@@ -502,6 +502,8 @@ Current start_of_run(const Params& par) {
 
 std::span<const ParamRow> param_table() { return kPublic; }
 
+std::string param_range(const ParamRow& row) { return range_text(row); }
+
 bool param_value(const Params& par, const ParamRow& row, int32_t& value) {
   const Row& r = kRows[static_cast<size_t>(&row - kPublic.data())];
   if (r.into.a == nullptr || r.into.b != nullptr || r.count > 1) return false;

@@ -92,6 +92,13 @@ bool in_range(const ParamRow& row, int64_t v);
 std::span<const ParamRow> param_table();
 // The row of item `name`; nullptr when there is none.
 const ParamRow* param_row(const char* name);
+// "any", "0 or more", "0..97": the allowed values of an item as --help params shows them.
+std::string param_range(const ParamRow& row);
+// Whether the item is a single whole number (what --set can change); its value in `par`.
+inline bool param_settable(const ParamRow& row) {
+  int32_t v = 0;
+  return param_value(Params{}, row, v);
+}
 // kvt5151 --help params: every item with its meaning and range, in file order.
 void print_param_help(std::FILE* f);
 

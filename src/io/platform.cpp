@@ -368,4 +368,8 @@ void stop_for_signal() {
   throw RunStop{128 + sig, text, sig};
 }
 
+void stop_for_caller() {
+  throw RunStop{128 + SIGINT, "stopped by the program that runs it; the reports hold the lines written so far"};
+}
+
 }  // namespace plat

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-struct Out;
+#include "io/out.h"
 
 namespace plat {
 
@@ -98,8 +98,12 @@ inline volatile sig_atomic_t interrupted = 0;
 // On a helper's thread (a try ahead) it unwinds that thread only, and the run's own thread sees
 // the same flag at its next block.
 [[noreturn]] void stop_for_signal();
-inline void check_interrupt(Out&) {
+// The stop a program that runs the simulator inside asks for (Out::stop): status 130, as the
+// command line's Ctrl-C gives.
+[[noreturn]] void stop_for_caller();
+inline void check_interrupt(Out& out) {
   if (interrupted != 0) stop_for_signal();
+  if (out.stop != nullptr && out.stop->load(std::memory_order_relaxed)) stop_for_caller();
 }
 
 }  // namespace plat
