@@ -177,14 +177,14 @@ def read(folder):
 
 def _typed(name, text, types):
     kind = types.get(name, "text")
+    if kind == "integers":  # empty where there is none (itert 0 has no iteration)
+        return [int(x) for x in text.split()]
     if kind == "text" or text == "":
         return text
     if kind == "integer":
         return int(text)
     if kind == "real":
         return float(text)
-    if kind == "integers":
-        return [int(x) for x in text.split()]
     if kind == "number":
         try:
             return int(text)
@@ -299,7 +299,8 @@ def _raise_for(out):
     if out["status"] == 0:
         return
     message = out["message"] or out["messages"].strip()
-    if "cannot write" in message or "cannot create" in message or "cannot open" in message:
+    # The run's words for a file or folder the system refused it.
+    if message.startswith("cannot ") or "cannot write" in message:
         raise OSError(message)
     if "not enough memory" in message:
         raise MemoryError(message)
@@ -318,6 +319,8 @@ def run(cfg, folder=None, threads=None, progress=True, console=False):
     if not isinstance(cfg, Config):
         raise TypeError("run takes a Config (kvt5151.read(folder))")
     threads = _core.default_threads() if threads is None else int(threads)
+    if folder is not None:
+        os.makedirs(folder, exist_ok=True)
     bar = Progress.for_run(cfg) if progress else None
     try:
         out = _core.run(cfg._inputs, "" if folder is None else os.fspath(folder), threads,
