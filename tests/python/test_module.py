@@ -7,7 +7,6 @@ import signal
 import subprocess
 import sys
 import threading
-import time
 
 import numpy as np
 import pytest
@@ -175,18 +174,17 @@ def test_two_threads_give_the_rows_of_two_processes(plain, tmp_path):
     assert [mask_seconds(g) for g in got] == want
 
 
-def test_ctrl_c_stops_the_run_and_the_interpreter_goes_on(plain):
-    # Long enough that only the signal can end it in time.
-    long = plain.replace(ndkdd=30_000_000, nlan=0, ndlan=1)
+def test_ctrl_c_stops_the_run_and_the_interpreter_goes_on(plain, tmp_path):
+    # One pass of some seconds: stopped at a block, its results block is never reached.
+    long = plain.replace(ndkdd=30_000_000, nlan=plain.nan)
     timer = threading.Timer(0.5, os.kill, (os.getpid(), signal.SIGINT))
-    start = time.monotonic()
     timer.start()
     try:
         with pytest.raises(KeyboardInterrupt):
-            kvt5151.run(long, progress=False)
+            kvt5151.run(long, folder=tmp_path, progress=False)
     finally:
         timer.cancel()
-    assert time.monotonic() - start < 60
+    assert text_of(tmp_path / "results.csv").count("\n") == 1  # the header alone
     assert signal.getsignal(signal.SIGINT) is signal.default_int_handler
     assert kvt5151.run(plain.replace(ndkdd=1000), progress=False).rows
 
@@ -250,9 +248,11 @@ def test_tuned_block_reruns_to_its_errors(tmp_path):
     search = kvt5151.read(CASES["first-search"])
     r = kvt5151.run(search, progress=False)
     assert r.tuned is not None and len(r.tuned_blocks) == len(r.rows)
+    assert list(r.tuned_blocks) == ["01-nan400", "02-nan350"]
     for (name, tuned), row in zip(r.tuned_blocks.items(), r.rows):
-        again = kvt5151.run(tuned.replace(dindp=0, nan=row["nan"], nlan=row["nan"]),
-                            progress=False)
+        assert (tuned.nan, tuned.itert) == (row["nan"], row["itert"])
+        # A plain run of the block's inputs, its tries in full as the search's were.
+        again = kvt5151.run(tuned.replace(dindp=0, errlim=100_000_000), progress=False)
         assert again.rows[0]["errors_by_iteration"] == row["errors_by_iteration"], name
 
 
