@@ -458,7 +458,7 @@ _pool = pool  # for sweep, whose argument of the same name hides it
 
 
 def sweep(cfg, grid, jobs=2, pool=None, threads=None, folder=None, backend="threads",
-          progress=True, kvt_sweep=None, sbatch=()):
+          progress=True, kvt_sweep=None, binary=None, sbatch=()):
     """Runs every combination of grid's values ({name: values}, the first varying slowest)
     and returns one table, the table kvt-sweep merge writes for the same points.
 
@@ -467,11 +467,13 @@ def sweep(cfg, grid, jobs=2, pool=None, threads=None, folder=None, backend="thre
     interval of the sum, as kvt-sweep merge pools seeds. folder: each point also writes its
     reports to folder/points/NAME (threads), or the sweep folder (slurm).
     backend="slurm": the points go to a Slurm cluster through tools/kvt-sweep (kvt_sweep: its
-    path, else $KVT_SWEEP or kvt-sweep on PATH), and the table comes when all are done.
+    path, else $KVT_SWEEP or kvt-sweep on PATH; binary: the simulator the nodes run, else the
+    one kvt-sweep finds; sbatch: its --sbatch arguments), and the table comes when all are
+    done.
     """
     names, points = _plan(grid)
     if backend == "slurm":
-        results = _sweep_slurm(cfg, grid, folder, kvt_sweep, sbatch, points)
+        results = _sweep_slurm(cfg, grid, folder, kvt_sweep, binary, sbatch, points)
     elif backend == "threads":
         results = _sweep_threads(cfg, points, jobs, threads, folder, progress)
     else:
@@ -518,7 +520,7 @@ def _sweep_threads(cfg, points, jobs, threads, folder, progress):
     return results
 
 
-def _sweep_slurm(cfg, grid, folder, kvt_sweep, sbatch, points):
+def _sweep_slurm(cfg, grid, folder, kvt_sweep, binary, sbatch, points):
     if folder is None:
         raise ValueError("backend=\"slurm\" needs a folder the cluster's nodes see")
     tool = kvt_sweep or os.environ.get("KVT_SWEEP") or shutil.which("kvt-sweep")
@@ -533,6 +535,8 @@ def _sweep_slurm(cfg, grid, folder, kvt_sweep, sbatch, points):
             f.write(f"{n} = {' '.join(str(_int_text(n, v)) for v in vs)}\n")
     out = os.path.join(folder, "sweep")
     cmd = [tool, "run", base, sweep_file, out, "--slurm", "--wait"]
+    if binary is not None:
+        cmd += ["--binary", os.fspath(binary)]
     for a in sbatch:
         cmd += ["--sbatch", a]
     done = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True, text=True)
