@@ -19,7 +19,6 @@ import itertools
 import os
 import shutil
 import subprocess
-import sys
 import threading
 
 from . import kvtio, plotting

@@ -2,10 +2,8 @@
 exceptions, runs on threads and Ctrl-C, sweeps against kvt-sweep, and the figure."""
 
 import os
-import shutil
 import signal
 import subprocess
-import sys
 import threading
 
 import numpy as np
