@@ -299,7 +299,8 @@ def _raise_for(out):
         return
     message = out["message"] or out["messages"].strip()
     # The run's words for a file or folder the system refused it.
-    if message.startswith("cannot ") or "cannot write" in message:
+    if message.startswith("cannot ") or "cannot write" in message or \
+            "cannot be written" in message:
         raise OSError(message)
     if "not enough memory" in message:
         raise MemoryError(message)

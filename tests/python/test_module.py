@@ -149,6 +149,10 @@ def test_write_error_is_an_os_error(plain, tmp_path):
         plain.write(blocker / "inputs")
     with pytest.raises(OSError):
         kvt5151.read(tmp_path / "nothing-here")
+    # A report the run cannot create: a folder stands where it goes.
+    (tmp_path / "run" / "KVT5151t.c").mkdir(parents=True)
+    with pytest.raises(OSError, match="KVT5151t.c"):
+        kvt5151.run(plain.replace(ndkdd=1000), folder=tmp_path / "run", progress=False)
 
 
 def test_two_threads_give_the_rows_of_two_processes(plain, tmp_path):
