@@ -7,10 +7,12 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -92,14 +94,17 @@ class SigintToStop {
   }
 };
 
-py::array_t<int32_t> array_of(const int32_t* data, std::size_t size, std::vector<py::ssize_t> shape) {
+py::array_t<int32_t> array_of(const int32_t* data, std::size_t size,
+                              std::vector<py::ssize_t> shape) {
   py::array_t<int32_t> a(shape);
   std::copy(data, data + size, a.mutable_data());
   a.attr("flags").attr("writeable") = false;
   return a;
 }
 
-py::tuple problem_tuple(const Problem& p) { return py::make_tuple(p.file, p.line, p.text, p.error); }
+py::tuple problem_tuple(const Problem& p) {
+  return py::make_tuple(p.file, p.line, p.text, p.error);
+}
 
 py::dict run(const Inputs& in, const std::string& folder, int threads, bool console,
              const std::function<void(int)>& on_block) {
@@ -131,16 +136,19 @@ py::dict run(const Inputs& in, const std::string& folder, int threads, bool cons
     };
   }
   RunResult res;
+  bool by_sigint = false;
   {
     const py::gil_scoped_release unlocked;
     const SigintToStop sigint;
     res = run_inputs(in, opt);
+    // Read while this run still counts: the next run to start alone lowers the flag.
+    by_sigint = res.interrupted && g_sigint.load();
   }
   py::dict out;
   out["status"] = res.status;
   out["message"] = res.message;
   out["interrupted"] = res.interrupted;
-  out["sigint"] = res.interrupted && g_sigint.load();
+  out["sigint"] = by_sigint;
   out["results_csv"] = py::bytes(res.results_csv);
   out["errors_by_iteration"] = res.errors_by_iteration;
   out["console"] = console ? py::object(py::bytes(console_text.text())) : py::object(py::none());

@@ -14,7 +14,8 @@ import os
 
 import kvt5151
 
-here = os.path.abspath("")
+# The folder of this file; a notebook runs in its own folder and has no __file__.
+here = os.path.dirname(os.path.abspath(globals().get("__file__", "study.ipynb")))
 cfg = kvt5151.read(os.path.join(here, "..", "plain-sweep"))
 cfg
 
@@ -24,14 +25,14 @@ cfg
 
 # %%
 cfg = cfg.replace(ndkdd=4000)
-print(cfg.ndkdd, cfg.itert, cfg.kdp[:8])
+print(cfg.ndkdd, cfg.itert, "threshold entries set:", (cfg.kdp != 0).sum())
 
 # %% [markdown]
 # ## Four rates, two seeds
 
 # %%
 table = kvt5151.sweep(cfg, {"nan": range(450, 299, -50), "kst": [1, 2]}, jobs=2)
-kvt5151.write_table(table, "study-sweep.csv")
+kvt5151.write_table(table, os.path.join(here, "study-sweep.csv"))
 table[["point", "nan", "errors", "decided", "p_dec", "p_lo", "p_hi"]]
 
 # %% [markdown]
