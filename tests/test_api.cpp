@@ -161,11 +161,13 @@ TEST(Api, RunsWithoutAFolderGiveWhatTheCommandLineWrites) {
   Inputs in[2] = {read_inputs(src[0].path.string()), read_inputs(src[1].path.string())};
   const auto before = tree(src[0].path), before1 = tree(src[1].path), here = tree(fs::current_path());
   RunResult got[2];
+  RunProgress progress[2];
   std::vector<std::thread> runs;
   for (int k = 0; k < 2; ++k)
     runs.emplace_back([&, k] {
       RunOptions o;
       o.threads = 2;
+      o.progress = &progress[k];
       got[k] = run_inputs(in[k], o);
     });
   for (std::thread& t : runs) t.join();
@@ -182,6 +184,10 @@ TEST(Api, RunsWithoutAFolderGiveWhatTheCommandLineWrites) {
     const std::vector<std::string> want = column(csv, "errors_by_iteration");
     ASSERT_EQ(got[k].errors_by_iteration.size(), want.size()) << examples[k];
     for (size_t b = 0; b < want.size(); ++b) EXPECT_EQ(joined(got[k].errors_by_iteration[b]), want[b]);
+    // The progress the caller sees at the end: every row, the last try's errors.
+    EXPECT_EQ(progress[k].results.load(), static_cast<int32_t>(want.size())) << examples[k];
+    EXPECT_GE(progress[k].tries.load(), progress[k].results.load()) << examples[k];
+    EXPECT_EQ(progress[k].errors.load(), got[k].errors_by_iteration.back().back()) << examples[k];
   }
   // Only the search has tuned tables: the texts of its tuned/ folders, block by block.
   EXPECT_TRUE(got[0].tuned_blocks.empty());
@@ -192,6 +198,37 @@ TEST(Api, RunsWithoutAFolderGiveWhatTheCommandLineWrites) {
     EXPECT_EQ(b.inputs.control_text, cli[1].read("tuned/" + b.name + "/KVT5151pd.c")) << b.name;
   }
   ASSERT_NE(got[1].tuned, nullptr);
+}
+
+// A run given a folder writes there every report the command line writes in the folder of the
+// inputs, tuned/ included, and its console text is the command line's.
+TEST(Api, RunInAFolderWritesWhatTheCommandLineWrites) {
+  e2e::TempDir src, cli, out;
+  example_inputs(src, "first-search", "--set ndkdd=600");
+  example_inputs(cli, "first-search", "--set ndkdd=600");
+  if (HasFailure()) return;
+  const Inputs in = read_inputs(src.path.string());
+  RunOptions o;
+  o.folder = out.path.string();
+  o.console = std::fopen((out / "console.txt").c_str(), "w");
+  ASSERT_NE(o.console, nullptr);
+  const RunResult got = run_inputs(in, o);
+  std::fclose(o.console);
+  ASSERT_EQ(got.status, 0) << got.messages;
+  const e2e::Result r = e2e::run(cli);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  auto masked = [](const fs::path& root) {
+    std::map<std::string, std::string> m;
+    for (const auto& [name, text] : tree(root)) {
+      if (name == "KVT5151d.c" || name == "KVT5151pd.c" || name == "threshold.c" || name == "stderr.txt" ||
+          name == "kvt5151.lock")
+        continue;
+      m[name] = name == "results.csv" ? e2e::mask_csv(text) : e2e::mask_times(text);
+    }
+    return m;
+  };
+  EXPECT_EQ(masked(out.path), masked(cli.path));
+  EXPECT_EQ(e2e::mask_csv(got.results_csv), e2e::mask_csv(cli.read("results.csv")));
 }
 
 // A stop asked for by the caller ends the run at its next block; the caller goes on.
@@ -213,8 +250,9 @@ TEST(Api, StopAskedByTheCaller) {
 
 // A search writes, for every results block, input files beside its reports (tuned/NN-nanR/)
 // with which a plain simulation at that rate decodes with the same errors after every
-// iteration: the first search of the bundled example, and random variants with the polynomials
-// adapted between tries (the tap counts in force become the start weights).
+// iteration: the first search of the bundled example, random variants with the polynomials
+// adapted between tries (the tap counts in force become the start weights), a search with wide
+// thresholds and the second search's sequence of itert.
 TEST(Tuned, PlainRunFromATunedFolderMeetsTheBlocksErrors) {
   const struct {
     const char* name;
@@ -223,11 +261,18 @@ TEST(Tuned, PlainRunFromATunedFolderMeetsTheBlocksErrors) {
   } cases[] = {
       {"first-search", KVT_EXAMPLES, "--set ndkdd=600"},
       {"variants-adapt", KVT_GOLDEN, "--set ndkdd=400"},
+      // Wide thresholds set into the table at the first try: threshold.c goes with the files.
+      {"first-search-wide", KVT_GOLDEN, "--set ndkdd=600"},
+      // A results block for every itert of the sequence, each at its own itert.
+      {"second-search", KVT_GOLDEN, "--set ndkdd=400"},
   };
   for (const auto& c : cases) {
     e2e::TempDir d;
     example_inputs(d, c.name, c.settings, c.base);
     if (HasFailure()) return;
+    // What an earlier, longer run left there goes; nothing of it could be told from this run's.
+    fs::create_directories(d / "tuned" / "09-nan100");
+    d.write("tuned/09-nan100/KVT5151d.c", "old");
     const e2e::Result r = e2e::run(d);
     ASSERT_EQ(r.status, 0) << c.name << ": " << r.errors;
     const std::string csv = d.read("results.csv");
@@ -244,6 +289,7 @@ TEST(Tuned, PlainRunFromATunedFolderMeetsTheBlocksErrors) {
       const std::vector<std::string> first = column(plain.read("results.csv"), "errors_by_iteration");
       ASSERT_FALSE(first.empty()) << c.name << ": " << name;
       EXPECT_EQ(first[0], errors[b]) << c.name << ": " << name;
+      EXPECT_FALSE(fs::exists(plain / "tuned")) << "a plain run changes no table";
     }
     // One folder a results block, no more.
     size_t folders = 0;

@@ -36,8 +36,10 @@ Read read(const fx::Code& c, const Overrides& o = {}) {
   in::Source s = fx::source_of("KVT5151d.c", fx::param_file(o, c));
   s.diag = &r.w->diag;
   test::Capture cap(r.w->out);
-  read_params(s, r.w->par, r.w->lines, r.w->out);
-  read_code(s, r.w->par, r.w->code, r.w->out);
+  read_params(s, r.w->par, r.w->lines);
+  echo_params(r.w->par, r.w->out);
+  read_code(s, r.w->par, r.w->code);
+  echo_code(r.w->par, r.w->code, r.w->out);
   r.o = cap.finish();
   return r;
 }
@@ -52,10 +54,13 @@ std::vector<Problem> errors(const Diag& d) {
 // Both input files and the start state, as the start-up reads them.
 void read_inputs(Run& r, const std::string& param, const std::string& control) {
   in::Source p = fx::source_of("KVT5151d.c", param);
-  read_params(p, r.par, r.lines, r.out);
-  read_code(p, r.par, r.code, r.out);
+  read_params(p, r.par, r.lines);
+  echo_params(r.par, r.out);
+  read_code(p, r.par, r.code);
+  echo_code(r.par, r.code, r.out);
   in::Source k = fx::source_of("KVT5151pd.c", control);
-  read_search_control(k, r.par, r.code, r.tab, r.out);
+  read_search_control(k, r.par, r.code, r.tab);
+  echo_search_control(r.tab, r.out);
   prepare_start_state(r.par, r.par.nan, r.code, r.tab, r.out);
 }
 
@@ -374,8 +379,10 @@ TEST(CodeDesc, ValuesAreNamedInMessages) {
     r.w->diag.echo_warnings = false;
     in::Source s = fx::source_of("KVT5151d.c", broken, &r.w->diag);
     test::Capture cap(r.w->out);
-    read_params(s, r.w->par, r.w->lines, r.w->out);
-    read_code(s, r.w->par, r.w->code, r.w->out);
+    read_params(s, r.w->par, r.w->lines);
+    echo_params(r.w->par, r.w->out);
+    read_code(s, r.w->par, r.w->code);
+    echo_code(r.w->par, r.w->code, r.w->out);
     std::string value = lettered.word;
     if (const size_t eq = value.find('='); eq != std::string::npos) value.erase(0, eq + 1);
     const std::vector<Problem> e = errors(r.w->diag);

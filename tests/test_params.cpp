@@ -38,8 +38,10 @@ Read read(const std::string& text, const std::string& name = "KVT5151d.c") {
   in::Source s = fx::source_of(name, text);
   s.diag = &r.w->diag;
   test::Capture cap(r.w->out);
-  read_params(s, r.w->par, r.w->lines, r.w->out);
-  read_code(s, r.w->par, r.w->code, r.w->out);
+  read_params(s, r.w->par, r.w->lines);
+  echo_params(r.w->par, r.w->out);
+  read_code(s, r.w->par, r.w->code);
+  echo_code(r.w->par, r.w->code, r.w->out);
   r.c = cap.finish();
   return r;
 }

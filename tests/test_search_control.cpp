@@ -38,12 +38,15 @@ Read read(const fx::Control& k, const Overrides& o = {}, const fx::Code& c = fx:
   w.diag.echo_warnings = false;
   in::Source p = fx::source_of("KVT5151d.c", fx::param_file(o, c));
   p.diag = &w.diag;
-  read_params(p, w.par, w.lines, w.out);
-  read_code(p, w.par, w.code, w.out);
+  read_params(p, w.par, w.lines);
+  echo_params(w.par, w.out);
+  read_code(p, w.par, w.code);
+  echo_code(w.par, w.code, w.out);
   in::Source s = fx::source_of("KVT5151pd.c", fx::control_file(k));
   s.diag = &w.diag;
   test::Capture cap(w.out);
-  read_search_control(s, w.par, w.code, w.tab, w.out);
+  read_search_control(s, w.par, w.code, w.tab);
+  echo_search_control(w.tab, w.out);
   r.o = cap.finish();
   return r;
 }
@@ -102,11 +105,14 @@ TEST(SearchControl, ValuesAreNamedInMessages) {
     auto w = test::make();
     w->diag.echo_warnings = false;
     in::Source p = fx::source_of("KVT5151d.c", fx::param_file(), &w->diag);
-    read_params(p, w->par, w->lines, w->out);
-    read_code(p, w->par, w->code, w->out);
+    read_params(p, w->par, w->lines);
+    echo_params(w->par, w->out);
+    read_code(p, w->par, w->code);
+    echo_code(w->par, w->code, w->out);
     in::Source k = fx::source_of("KVT5151pd.c", broken, &w->diag);
     test::Capture cap(w->out);
-    read_search_control(k, w->par, w->code, w->tab, w->out);
+    read_search_control(k, w->par, w->code, w->tab);
+    echo_search_control(w->tab, w->out);
     std::string value = lettered.word;
     if (const size_t eq = value.find('='); eq != std::string::npos) value.erase(0, eq + 1);
     ASSERT_EQ(w->diag.problems.size(), 1u);

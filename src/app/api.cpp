@@ -261,11 +261,12 @@ std::vector<std::vector<int32_t>> errors_by_iteration(const std::string& csv) {
       if (header && cell == "errors_by_iteration") column = c;
       if (!header && c == column) {
         std::vector<int32_t> v;
-        char* p = const_cast<char*>(cell.c_str());
-        for (char* e = p;; p = e) {
+        for (const char* p = cell.c_str();;) {
+          char* e = nullptr;
           const long x = std::strtol(p, &e, 10);
           if (e == p) break;
           v.push_back(static_cast<int32_t>(x));
+          p = e;
         }
         rows.push_back(std::move(v));
       }
@@ -293,6 +294,7 @@ RunResult run_inputs(const Inputs& in, const RunOptions& opt) {
   args.console = console.f;
   args.messages = messages;
   args.stop = opt.stop;
+  args.progress = opt.progress;
   std::vector<TunedFiles> kept;
   TunedFiles end;
   bool wanted = false;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_in.h"
 #include "code/code_desc.h"
 #include "code/table.h"
 #include "io/diag.h"
@@ -42,16 +43,17 @@ struct Inputs {
   // The values as the run reads them.
   Params par;
   ParamLines lines;  // where each item stands in KVT5151d.c
-  // Large (the code's check forms, the threshold table): shared by copies until one is changed,
-  // which then reads its texts anew.
+  // Large (the code's check forms, the threshold table) and never changed in place: copies
+  // share them; apply_sets() reads the changed texts anew.
   std::shared_ptr<const Code> code;
   std::shared_ptr<const Table> tab;
   std::vector<Problem> warnings;  // what the files' reading only warns about
 };
 
 // Reads KVT5151d.c, KVT5151pd.c and, when there, threshold.c of `folder` ("" : the current one)
-// and checks them as a run does. Throws InputError for a refused input, std::system_error
-// (an OSError in Python) for a file that cannot be read at all.
+// and checks them as a run does. Throws InputError for a refused input, an input file that
+// cannot be read included (line 0, "cannot read input file: ..."); std::system_error (an
+// OSError in Python) for a folder that cannot be opened.
 Inputs read_inputs(const std::string& folder);
 
 // One item of the parameter file as the --help params table gives it.
@@ -88,7 +90,9 @@ struct IntArray {
   std::size_t size;
 };
 IntArray kdp_values(const Inputs& in);    // entries 1..8001 (index 0: entry 1)
-IntArray kdpsw_values(const Inputs& in);  // likewise: the switches as the run uses them
+// Likewise the switches as the run uses them: the table's rules mark some negative whatever the
+// file says (get_item("kdpsw[I]") gives the file's).
+IntArray kdpsw_values(const Inputs& in);
 IntArray decp_values(const Inputs& in);   // decp[0..99]
 // The code's taps: massJw (4 x 4 start tap counts, row = information branch) and, per
 // polynomial (i, j), its 16 stored delays (4 x 4 x 16, row-major; the first massJw in use).
@@ -102,10 +106,12 @@ struct RunOptions {
   std::string folder;
   int threads = 1;
   std::FILE* console = nullptr;   // the console text; nullptr: dropped
-  std::FILE* messages = nullptr;  // warnings and why the run stopped; nullptr: dropped
-  // Called at every results block with the block's number (0, 1, ...): the caller's progress.
-  void (*on_block)(void* user, int block) = nullptr;
-  void* user = nullptr;
+  // Warnings and why the run stopped, written there when the run has ended (they are also in
+  // RunResult::messages); nullptr: dropped.
+  std::FILE* messages = nullptr;
+  // Where the run tells how far it is (tries, results blocks, errors), for a progress bar that
+  // polls it from another thread; nullptr: nowhere.
+  RunProgress* progress = nullptr;
   // Set by the caller (from any thread) to stop the run at its next block, as Ctrl-C stops the
   // command line's: the reports keep what was written, the result says interrupted.
   const std::atomic<bool>* stop = nullptr;
@@ -122,13 +128,14 @@ struct RunResult {
   int status = 0;        // the command line's exit status: 0 went through
   std::string message;   // why it stopped or was refused ("" when it went through)
   std::string messages;  // every line the run gave on its message stream (problems, notes)
-  bool interrupted = false;  // stopped by stop_runs() / SIGINT
+  bool interrupted = false;  // stopped by RunOptions::stop
   std::string results_csv;   // header and rows, exactly the text of results.csv
   // Per results block: the errors after each iteration 1..itert (the errors_by_iteration
   // column).
   std::vector<std::vector<int32_t>> errors_by_iteration;
-  // A search's tables in force at the end, and per results block what made it (empty for a
-  // plain run).
+  // A search's tables in force at the end (with the rate and itert of its last try), and per
+  // results block what made it (empty for a plain run). A table the search pushed outside what
+  // a run accepts is left out.
   std::shared_ptr<Inputs> tuned;
   std::vector<TunedBlock> tuned_blocks;
 };

@@ -173,8 +173,8 @@ void tuned_block(Run& r) {
   char name[48];
   std::snprintf(name, sizeof name, "%02d-nan%d", t.blocks, t.tried.nan);
   TunedFiles f = tuned_files(r, t.tried, name);
+  if (r.out.to_disk) write_tuned(r, f);
   if (t.keep) t.kept.push_back(std::move(f));
-  else write_tuned(r, f);
 }
 
 // The table in force at the end of the run, with the rate and iterations of its last try.
@@ -321,6 +321,7 @@ AfterSearch search_end(Run& r) {
                   out);
   report_stage3(out);
   if (r.tuned.wanted) tuned_block(r);
+  if (r.progress != nullptr) r.progress->results += 1;
   check_output(r);
   if (run.seqflag <= 0 && par.mode.per_iteration && run.iterseq < par.itertmax) {
     run.iterseq += 1;  // Test B
@@ -372,7 +373,14 @@ bool another_pass(Run& r) {
 void run_tries(Run& r) {
   do {
     r.out.status.try_begin(r.now.nan);
-    if (one_try(r) != TryEnd::done) break;
+    if (r.progress != nullptr) {
+      r.progress->nan = r.now.nan;
+      r.progress->itert = r.now.itert;
+      r.progress->tries += 1;
+    }
+    const TryEnd end = one_try(r);
+    if (r.progress != nullptr) r.progress->errors = r.ts.stats.last_errors(r.now.itert);
+    if (end != TryEnd::done) break;
   } while (another_try(r));
   drop_ahead(r);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_in.h"
 #include "app/try_ahead.h"
 #include "code/code_desc.h"
 #include "code/table.h"
@@ -52,7 +53,7 @@ struct TunedFiles {
 // for the caller of a run that touches no disk.
 struct Tuned {
   bool wanted = false;  // the run changes its table (a search, random variants)
-  bool keep = false;    // kept in `blocks` and `end` instead of written
+  bool keep = false;    // kept in `kept` and `end` for the caller (as well as written)
   in::Source pf, cf;    // the input texts the run read, settings written in
   TriedWith tried;      // what the latest try ran with
   int32_t blocks = 0;   // results blocks so far
@@ -86,4 +87,5 @@ struct Run {
   Rates rates;      // of the search just ended
   TryAheadPtr ahead;  // tries run ahead; only when the run may (prepare_ahead)
   Tuned tuned;        // the tables of the results blocks of a search
+  RunProgress* progress = nullptr;  // a caller's view of how far the run is
 };

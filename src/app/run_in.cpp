@@ -83,6 +83,7 @@ int run_in_with(const RunArgs& args, const std::function<int(Run&)>& body) {
   r.out.messages = args.messages;
   r.out.to_disk = args.to_disk;
   r.out.stop = args.stop;
+  r.progress = args.progress;
   r.diag.messages = args.messages;
   if (!args.command_line) {
     r.sys.key_waiting = no_key;

@@ -2,10 +2,21 @@
 // runs itself, several at once if it likes, each in its own folder.
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+// What a run has done so far, for a caller that shows its progress: written by the run at every
+// try and results block, read from any thread while it goes on.
+struct RunProgress {
+  std::atomic<int32_t> nan{0};      // channel rate of the try in hand
+  std::atomic<int32_t> itert{0};    // its decoder iterations
+  std::atomic<int32_t> tries{0};    // tries started
+  std::atomic<int32_t> results{0};  // results blocks written (rows of results.csv)
+  std::atomic<int32_t> errors{-1};  // errors after the last iteration of the latest try; -1 before
+};
 
 struct RunArgs {
   std::string folder;  // where the run reads its inputs and writes its reports; "": the current one
@@ -23,6 +34,7 @@ struct RunArgs {
   bool to_disk = true;
   // Set by the caller, from any thread, to stop the run at its next block.
   const std::atomic<bool>* stop = nullptr;
+  RunProgress* progress = nullptr;  // where the run tells how far it is; nullptr: nowhere
 };
 
 // Runs to the end, or until it is refused or stopped, with every thread it started joined and

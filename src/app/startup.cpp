@@ -16,22 +16,32 @@ namespace {
 constexpr const char* kParamFile = "KVT5151d.c";
 constexpr const char* kControlFile = "KVT5151pd.c";
 
+// The input files read into the run's values, in their order; nothing is printed.
+void read_values(Run& r, in::Source& pf, in::Source& cf) {
+  pf.diag = &r.diag;
+  cf.diag = &r.diag;
+  read_params(pf, r.par, r.lines);
+  r.now = start_of_run(r.par);
+  r.search = search_variant(r.par.mode);
+  r.ts.gens.kst1 = r.par.kst1;
+  read_code(pf, r.par, r.code);
+  read_search_control(cf, r.par, r.code, r.tab);
+  r.srch.inm = r.tab.inmst;
+}
+
+// The head of the run's text and the echo of every value read, then the start state derived
+// from them.
 void start_up(Run& r, in::Source& pf, in::Source& cf) {
+  read_values(r, pf, cf);
   Out& out = r.out;
   out.twin("\n ==============     start  KVT5151  ===========================",
            "\n ===========          start  KVT5151  ============================");
   out.twin("\n   Current time: %.19s\n", "\n   Current time: %.19s\n", r.sys.calendar().c_str());
   out.twin("\n convolution MTD erasures\n  with 2 tipes of DP  last corr - 01.10.18 ",
            "\n convolution MTD erasures\n  with 2 tipes of DP  last corr -   01/10/18 ");
-  pf.diag = &r.diag;
-  cf.diag = &r.diag;
-  read_params(pf, r.par, r.lines, out);
-  r.now = start_of_run(r.par);
-  r.search = search_variant(r.par.mode);
-  r.ts.gens.kst1 = r.par.kst1;
-  read_code(pf, r.par, r.code, out);
-  read_search_control(cf, r.par, r.code, r.tab, out);
-  r.srch.inm = r.tab.inmst;
+  echo_params(r.par, out);
+  echo_code(r.par, r.code, out);
+  echo_search_control(r.tab, out);
   prepare_start_state(r.par, r.now.nan, r.code, r.tab, out);
   // The per-iteration mode starts its sequence at iteration 1: entry 0 lies outside the tables.
   if (r.par.mode.per_iteration) r.run.iterseq = 1;

@@ -339,10 +339,7 @@ bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source
   probe.diag = &quiet;
   auto par = std::make_unique<Params>();
   auto lines = std::make_unique<ParamLines>();
-  auto out = std::make_unique<Out>();
-  out->hold();
-  read_params(probe, *par, *lines, *out);
-  out->discard();
+  read_params(probe, *par, *lines);
   // A file that cannot be read as it is gets no settings: the run's check then names its fault
   // rather than a setting it could not place.
   if (probe.stuck || quiet.any_error()) return true;

@@ -79,7 +79,7 @@ void check_block(const in::Source& s, const Params& par, const Code& code, const
 
 }  // namespace
 
-void read_code(in::Source& s, const Params& par, Code& code, Out& out) {
+void read_code(in::Source& s, const Params& par, Code& code) {
   Places at;
 
   for (int i = 0; i < kPolyDim; ++i)
@@ -93,54 +93,27 @@ void read_code(in::Source& s, const Params& par, Code& code, Out& out) {
     }
 
   read_int(s, "kpr40=%d ", {"kpr40"}, &code.kpr40);
-  out.rep("\n  kpr40=%d ", code.kpr40);
-  out.rep("\n ====================== ");
-
   for (int j = 0; j < kPolyDim; ++j)
     for (int i = 0; i < kPolyDim; ++i)
       read_int(s, "%d ", {"jarr[%d][%d]", i, j}, &code.jarr[z(i)][z(j)],
                i < kNk && j < kNr ? &at.jarr[z(i)][z(j)] : nullptr);
-  out.rep("\n ++++--- jarr  pol  variations  ----++");
-  for (int j = 0; j < kPolyDim; ++j) {
-    out.rep("\n ");
-    for (int i = 0; i < kPolyDim; ++i) out.rep("%d ", code.jarr[z(i)][z(j)]);
-  }
 
   // Weights of the counts as read; the start weights applied later do not change them.
-  out.rep("\n -=-=1-=-=-  INF  Weight  spectre  -=-=-==1=-=-=-");
-  out.rep("\n -=-=-=-=-  INF  start pol branch J    -=-=-===-=-=- nan=%d", par.nan);
   for (int i = 0; i < kNk; ++i) {
     int64_t w = 0;
     for (int j = 0; j < kNr; ++j) w += code.poltap[z(i)][z(j)].n;
     code.infweight[z(i)] = sat(w);
-    out.both("\n ");
-    out.twin(" --------- i=%d ====== W=%d",
-             "------ i=%d ====== W=%d", i + 1, code.infweight[z(i)]);
   }
 
   read_int(s, " %d ", {"nmk82"}, &code.nmk82);
-  out.twin("\n nmk82=%d-added par",
-           "\n ======nmk82=%d ====-1-st   added parameter", code.nmk82);
   read_int(s, " lim88=%d ", {"lim88"}, &code.lim88);
-  out.twin("\n lim88=%d-free par",
-           "\n =========lim88=%d =======- free parameter ", code.lim88);
   read_int(s, " %d ", {"nmk9"}, &code.nmk9);
-  out.twin("\n nmk9=%d-added par",
-           "\n ======nmk9=%d ====-2-nd  added  parameter", code.nmk9);
-
   for (int j = 0; j < kNr; ++j)
     for (int i = 0; i < kNk; ++i)
       read_int(s, "%d ", {"massJw[%d][%d]", i, j}, &code.massJw[z(i)][z(j)], &at.massJw[z(i)][z(j)]);
   for (size_t i = 0; i < z(kNk); ++i)
     for (size_t j = 0; j < z(kNr); ++j) code.massJw_at[i][j] = static_cast<int32_t>(at.massJw[i][j]);
-  out.rep("\n ++++--- massJw  start  weights ----++");
-  for (int j = 0; j < kNr; ++j) {
-    out.rep("\n ");
-    for (int i = 0; i < kNk; ++i) out.rep("%d ", code.massJw[z(i)][z(j)]);
-  }
-
   read_int(s, " limmart=%d ", {"limmart"}, &code.limmart);
-  out.rep("\n =========limmart=%d =======-3-d free parameter ", code.limmart);
   in::expect_end(s, "the last item, limmart");
 
   check_block(s, par, code, at);
@@ -160,6 +133,39 @@ void read_code(in::Source& s, const Params& par, Code& code, Out& out) {
     }
     code.codedist = std::min(code.codedist, sat(w));
   }
+}
+
+void echo_code(const Params& par, const Code& code, Out& out) {
+  out.rep("\n  kpr40=%d ", code.kpr40);
+  out.rep("\n ====================== ");
+  out.rep("\n ++++--- jarr  pol  variations  ----++");
+  for (int j = 0; j < kPolyDim; ++j) {
+    out.rep("\n ");
+    for (int i = 0; i < kPolyDim; ++i) out.rep("%d ", code.jarr[z(i)][z(j)]);
+  }
+
+  out.rep("\n -=-=1-=-=-  INF  Weight  spectre  -=-=-==1=-=-=-");
+  out.rep("\n -=-=-=-=-  INF  start pol branch J    -=-=-===-=-=- nan=%d", par.nan);
+  for (int i = 0; i < kNk; ++i) {
+    out.both("\n ");
+    out.twin(" --------- i=%d ====== W=%d",
+             "------ i=%d ====== W=%d", i + 1, code.infweight[z(i)]);
+  }
+
+  out.twin("\n nmk82=%d-added par",
+           "\n ======nmk82=%d ====-1-st   added parameter", code.nmk82);
+  out.twin("\n lim88=%d-free par",
+           "\n =========lim88=%d =======- free parameter ", code.lim88);
+  out.twin("\n nmk9=%d-added par",
+           "\n ======nmk9=%d ====-2-nd  added  parameter", code.nmk9);
+
+  out.rep("\n ++++--- massJw  start  weights ----++");
+  for (int j = 0; j < kNr; ++j) {
+    out.rep("\n ");
+    for (int i = 0; i < kNk; ++i) out.rep("%d ", code.massJw[z(i)][z(j)]);
+  }
+
+  out.rep("\n =========limmart=%d =======-3-d free parameter ", code.limmart);
   out.twin("  code d=%d length=%d",
            "\n  code d=%d length=%d", code.codedist, code.codelen);
   out.rep("\n --------------------------------------------- ");

@@ -47,10 +47,12 @@ struct Code {
   std::array<std::array<int32_t, lim::kJcount>, lim::kJcount> jcount{};
 };
 
-// Reads and prints the tap table, kpr40, jarr, nmk82, lim88, nmk9, massJw and limmart from the
-// parameter file (right after the decp list), and computes infweight, codedist and codelen.
-// Refused values go to s.diag as errors.
-void read_code(in::Source& s, const Params& par, Code& code, Out& out);
+// Reads the tap table, kpr40, jarr, nmk82, lim88, nmk9, massJw and limmart from the parameter
+// file (right after the decp list), and computes infweight, codedist and codelen; prints
+// nothing. Refused values go to s.diag as errors.
+void read_code(in::Source& s, const Params& par, Code& code);
+// The echo of what read_code() read, as the run starts.
+void echo_code(const Params& par, const Code& code, Out& out);
 // After the search-control file: prints the start weights, applies them to the tap counts and,
 // with jcheck > 0, copies them into the threshold table.
 void prepare_start_state(const Params& par, int32_t nan, Code& code, Table& tab, Out& out);

@@ -48,20 +48,15 @@ int32_t start_position(const Table& tab, const Params& par, int32_t itert, int32
 
 }  // namespace
 
-void read_search_control(in::Source& s, const Params& par, const Code& code, Table& tab, Out& out) {
+void read_search_control(in::Source& s, const Params& par, const Code& code, Table& tab) {
   in::scan(s, " nstep=%d ", &tab.nstep);
   const size_t inmst_at = s.pos;
   in::scan(s, " inmst=%d ", &tab.inmst);
+  tab.inmst_read = tab.inmst;
   // The step of a search grows up to nstep + 1 and is added to an entry.
   if (s.diag != nullptr && (tab.nstep < 0 || tab.nstep > kStepMax))
     s.diag->error(s.name.c_str(), in::line_of(s, s.text.find("nstep")),
                   "nstep=%d is outside 0..%d (the search step grows up to it)", tab.nstep, kStepMax);
-  out.rep(" \n control width     nstep=%d ", tab.nstep);
-  out.rep(" \n  start  DP   inmst=%d ", tab.inmst);
-  out.rep("\n =====================");
-  out.rep("\n ===========---    inmst=%d   ----=====start place  for optimization ====",
-          tab.inmst);
-  out.rep("\n ===========--- nstep=%d  --ширина динамического поиска--=========", tab.nstep);
 
   // The searches move entries by their steps and the random variants by amplch: values beyond
   // kKdpValue could be pushed out of 32 bits.
@@ -87,8 +82,6 @@ void read_search_control(in::Source& s, const Params& par, const Code& code, Tab
 
   for (int e = 1; e <= lim::kWrapPos; ++e) tab.kdpit[z(e)] = e % 100 == 0 ? e : e % 100;
 
-  out.twin(" \n      ===== old var inm start- inmst=%d =====================",
-           " \n      ===== old var inm start- inmst=%d =====================", tab.inmst);
 
   if (tab.inmst < 0 || tab.inmst > lim::kWrapPos - 1) {
     if (s.diag != nullptr)
@@ -116,6 +109,17 @@ void read_search_control(in::Source& s, const Params& par, const Code& code, Tab
 
   in::scan(s, " controln=%d ", &tab.controln);
   in::expect_end(s, "the last item, controln");
+}
+
+void echo_search_control(const Table& tab, Out& out) {
+  out.rep(" \n control width     nstep=%d ", tab.nstep);
+  out.rep(" \n  start  DP   inmst=%d ", tab.inmst_read);
+  out.rep("\n =====================");
+  out.rep("\n ===========---    inmst=%d   ----=====start place  for optimization ====",
+          tab.inmst_read);
+  out.rep("\n ===========--- nstep=%d  --ширина динамического поиска--=========", tab.nstep);
+  out.twin(" \n      ===== old var inm start- inmst=%d =====================",
+           " \n      ===== old var inm start- inmst=%d =====================", tab.inmst_read);
   out.rep(" \n  controln=%d ", tab.controln);
 }
 

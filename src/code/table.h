@@ -22,6 +22,7 @@ struct Table {
   std::array<int32_t, lim::kKdp> kdpit{};
   int32_t nstep = 0;     // search width
   int32_t inmst = 0;     // start position of the searches
+  int32_t inmst_read = 0;  // inmst as the file gives it, before the first searchable one is found
   int32_t controln = 0;  // read and echoed only
   int32_t scratch = 0;   // stands in for an entry outside the table
 
@@ -41,9 +42,11 @@ struct Table {
 };
 
 // Reads nstep, inmst, kdp, kdpsw and controln, sets the special switch values, fills kdpit
-// and finds the start position (the first searched position from inmst on). Refused values go
-// to s.diag as errors.
-void read_search_control(in::Source& s, const Params& par, const Code& code, Table& tab, Out& out);
+// and finds the start position (the first searched position from inmst on); prints nothing.
+// Refused values go to s.diag as errors.
+void read_search_control(in::Source& s, const Params& par, const Code& code, Table& tab);
+// The echo of what read_search_control() read, as the run starts.
+void echo_search_control(const Table& tab, Out& out);
 // With jcheck > 0: kdp[3001 + 40 j + i] = tap count of polynomial (i, j), j = 0..19.
 void copy_start_weights(const Code& code, Table& tab);
 // Position i (0..8000) may be changed by a search with `itert` iterations.

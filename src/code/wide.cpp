@@ -242,10 +242,6 @@ void statistic(const WideThreshold& w, int32_t t, Stream f, bool with_position, 
   out.to(f, "output errors in inf simbols=%d\n", w.outerr);
 }
 
-}  // namespace
-
-namespace {
-
 // threshold.c from the run's folder, or as the caller gave it.
 bool load_file(in::Source& s, const Wide& wide, int dir, std::string& why, bool& missing) {
   if (!wide.given) return in::load(s, kFile, &why, &missing, dir);

@@ -56,10 +56,12 @@ struct Reading {
   in::Source& s;
   Params& par;
   ParamLines& lines;
-  Out& out;
 };
-// What an item does beyond reading and echoing itself; run after its echo.
+// What an item does beyond reading itself (the values it derives, the list it reads); run after
+// its value is read.
 using Hook = void (*)(Reading&);
+// What an item's echo shows beyond its lines; printed after them.
+using Show_more = void (*)(const Params&, Out&);
 
 struct Row {
   ParamRow item;  // name, format (nullptr: the free comment line), meaning, lo, hi
@@ -67,6 +69,10 @@ struct Row {
   std::array<Echo, 3> echo;  // in order; unused lines have no format
   Hook after = nullptr;
   int count = 1;  // values of a list item (decp), read by its hook
+  Show_more shows = nullptr;
+  // Where the value as read is kept for the echo when a later item or the run mode replaces it
+  // (the first ndlan, errlim): the echo shows the file as it stood at this item.
+  int32_t Params::*as_read = nullptr;
 };
 
 // ---- When a range holds
@@ -85,10 +91,12 @@ void print_period(Reading& r) { r.par.prtper = r.par.ndkdd / 5; }
 // between the two groups of the threshold table.
 void fixed_rate(Reading& r) {
   Params& par = r.par;
-  Out& out = r.out;
   par.nk = lim::kNk;
   par.nr = lim::kNr;
   for (int k = 0; k < lim::kBranches; ++k) par.branches[size_t(k)] = k < par.bnd1 ? 0 : 1;
+}
+
+void show_rate(const Params& par, Out& out) {
   out.twin(" nk= %d, nr=%d, R=%d/%d, ",
            " nk= %d, nr=%d, R=%d/%d, ", par.nk, par.nr, par.nk, 8);
   out.rep("\n branches=>  ");
@@ -98,12 +106,14 @@ void fixed_rate(Reading& r) {
 
 void decibels(Reading& r) {
   Params& par = r.par;
-  Out& out = r.out;
   const double ln10 = std::log(10.0);
   par.c1 = std::log(double(par.arate)) * 10.0 / ln10;
   par.ANinf = double(float(par.c1));
   par.ANver_delta = std::log(2.0 - double(par.arate)) * 10.0 / ln10;
   par.ANver = par.ANver_delta;
+}
+
+void show_decibels(const Params& par, Out& out) {
   out.twin("\n   c1=%lf  dB",
            "\n  c1=%lf dB", par.c1);
   out.twin("\n   ANinf=%lf dB",
@@ -118,16 +128,23 @@ void parity_length(Reading& r) {
   Params& par = r.par;
   // Only printed; a huge md2l must not overflow it.
   par.N2 = static_cast<int32_t>(std::clamp<int64_t>(int64_t{par.md2l} * par.nk, INT32_MIN, INT32_MAX));
-  r.out.both("\n L code parity control  N2 = %d   ", par.N2);
 }
 
-// The 100 decoder places, echoed five to a line.
+void show_parity_length(const Params& par, Out& out) { out.both("\n L code parity control  N2 = %d   ", par.N2); }
+
+// The 100 decoder places.
 void decp_list(Reading& r) {
   for (size_t k = 0; k < size_t(lim::kDecp); ++k) {
     r.lines.decp[k] = in::line_of(r.s, r.s.pos);
     in::scan_item(r.s, "%d ", {"decp[%d]", static_cast<int32_t>(k)}, &r.par.decp[k]);
-    if (k >= 5 && k % 5 == 0) r.out.both("\n  ");
-    r.out.both("%d ", r.par.decp[k]);
+  }
+}
+
+// Echoed five to a line.
+void show_decp(const Params& par, Out& out) {
+  for (size_t k = 0; k < size_t(lim::kDecp); ++k) {
+    if (k >= 5 && k % 5 == 0) out.both("\n  ");
+    out.both("%d ", par.decp[k]);
   }
 }
 
@@ -220,7 +237,11 @@ constexpr Row kRows[] = {
       kNoHi},
      to(&P::errlim),
      {twin("  errlim=%ld ",
-           "  errlim=%ld ", Show::item_long)}},
+           "  errlim=%ld ", Show::item_long)},
+     nullptr,
+     1,
+     nullptr,
+     &P::errlim_read},
     {{"ndlt", " ndlt=%d ", "stride of the threshold table", kNoLo, kNoHi},
      to(&P::ndlt),
      {twin("\n   ndlt=%d realm for kdp ",
@@ -323,7 +344,9 @@ constexpr Row kRows[] = {
       kNoLo, kNoHi},
      to(&P::nk, &P::nr),
      {},
-     fixed_rate},
+     fixed_rate,
+     1,
+     show_rate},
     {{"nan", " nan=%d ", "erasure rate in thousandths: the first rate of the sweep", 0, 1000},
      to(&P::nan),
      {twin("\n   nan=%d ",
@@ -336,7 +359,10 @@ constexpr Row kRows[] = {
      to(&P::ndlan),
      {twin("\n   ndlan=%d ",
            "\n  ndlan=%d ")},
-     decibels},
+     decibels,
+     1,
+     show_decibels,
+     &P::ndlan_first},
     // nlan and ndlan again: the second nlan is shown, never used; the report line names a
     // value that is never set, the console line the first nlan.
     {{"nlan2", " nlan=%d ", "nlan given again: read, never used", kNoLo, kNoHi},
@@ -362,14 +388,17 @@ constexpr Row kRows[] = {
      to(&P::md2l),
      {twin("  md2l=%d ",
            "  md2l=%d ")},
-     parity_length},
+     parity_length,
+     1,
+     show_parity_length},
     {{"decp", "  decp= ",
       "decoder places: iteration W decides decp[W] blocks behind the newest", 0, kNoHi},
      {},
      {twin("\n decp= ",
            "\n  decp= ", Show::nothing)},
      decp_list,
-     lim::kDecp},
+     lim::kDecp,
+     show_decp},
 };
 constexpr size_t kRowCount = std::size(kRows);
 static_assert(kRowCount <= std::tuple_size_v<decltype(ParamLines::by_row)>, "ParamLines::by_row");
@@ -447,9 +476,9 @@ void put(Out& out, Stream to_, const char* fmt, const Row& r, const Echo& e, con
     case Show::nothing: out.to(to_, fmt); break;
     case Show::item:
       if (r.into.f != nullptr) out.to(to_, fmt, double(par.*r.into.f));
-      else out.to(to_, fmt, par.*r.into.a);
+      else out.to(to_, fmt, par.*(r.as_read != nullptr ? r.as_read : r.into.a));
       break;
-    case Show::item_long: out.to(to_, fmt, long(par.*r.into.a)); break;
+    case Show::item_long: out.to(to_, fmt, long(par.*(r.as_read != nullptr ? r.as_read : r.into.a))); break;
     case Show::other: out.to(to_, fmt, par.*e.other); break;
     case Show::zero: out.to(to_, fmt, 0); break;
     case Show::comment: out.to(to_, fmt, par.comment.data()); break;
@@ -540,24 +569,31 @@ void print_param_help(std::FILE* f) {
   }
 }
 
-void read_params(in::Source& s, Params& par, ParamLines& lines, Out& out) {
+void read_params(in::Source& s, Params& par, ParamLines& lines) {
   lines = {};
   lines.file = s.name;
-  Reading reading{s, par, lines, out};
+  Reading reading{s, par, lines};
   for (size_t k = 0; k < kRowCount; ++k) {
     const Row& r = kRows[k];
     lines.by_row[k] = in::line_of(s, s.pos);
     lines.offset[k] = s.pos;
     if (r.item.format == nullptr) read_comment(s, par);
     else scan_row(s, r, par);
-    // Console and report are separate texts: only the order within each matters.
-    for (const Echo& e : r.echo) {
-      put(out, Stream::console, e.con, r, e, par);
-      put(out, Stream::report, e.rep, r, e, par);
-    }
+    if (r.as_read != nullptr) par.*r.as_read = par.*r.into.a;
     if (r.after != nullptr) r.after(reading);
   }
   par.mode = run_mode(par);
   // A search keeps every try to its full length; the echo of errlim still shows the file's value.
   if (par.mode.full_tries) par.errlim = kFullTriesErrlim;
+}
+
+void echo_params(const Params& par, Out& out) {
+  for (const Row& r : kRows) {
+    // Console and report are separate texts: only the order within each matters.
+    for (const Echo& e : r.echo) {
+      put(out, Stream::console, e.con, r, e, par);
+      put(out, Stream::report, e.rep, r, e, par);
+    }
+    if (r.shows != nullptr) r.shows(par, out);
+  }
 }

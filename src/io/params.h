@@ -44,6 +44,9 @@ struct Params {
   double c1 = 0, ANinf = 0, ANver_delta = 0, ANver = 0;
   int32_t N2 = 0;
   int32_t prtper = 0;  // progress print period, ndkdd / 5
+  // Values as the file gives them where the run uses others: the first ndlan (the second one
+  // replaces it) and errlim (a search overrides it). The echo shows them.
+  int32_t ndlan_first = 0, errlim_read = 0;
 
   // What kind of run this is, from dindp, vbdp, totsee and longv: set once the file is read.
   RunMode mode;
@@ -112,7 +115,8 @@ struct ParamLines {
   std::array<size_t, 64> offset{};   // byte where each row's reading began, likewise
 };
 
-// Reads the parameter file up to and including the decp list, echoing every item to the
-// console and the main report, applying the overrides and computing the derived values.
-// Mismatches go to s.diag.
-void read_params(in::Source& s, Params& par, ParamLines& lines, Out& out);
+// Reads the parameter file up to and including the decp list, applying the overrides and
+// computing the derived values; prints nothing. Mismatches go to s.diag.
+void read_params(in::Source& s, Params& par, ParamLines& lines);
+// The echo of what read_params() read, to the console and the main report, as the run starts.
+void echo_params(const Params& par, Out& out);
