@@ -2,7 +2,6 @@
 // them their shape (Config, Result, sweep); this file only crosses the border: values in and
 // out, the interpreter's lock released while a run works, a refusal turned into the package's
 // InputError, Ctrl-C into the run's own stop.
-#include <pybind11/functional.h>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
@@ -12,7 +11,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -107,7 +105,7 @@ py::tuple problem_tuple(const Problem& p) {
 }
 
 py::dict run(const Inputs& in, const std::string& folder, int threads, bool console,
-             const std::function<void(int)>& on_block) {
+             RunProgress* progress) {
   Captured console_text;
   Captured messages;
   RunOptions opt;
@@ -116,25 +114,8 @@ py::dict run(const Inputs& in, const std::string& folder, int threads, bool cons
   opt.console = console ? console_text.file() : nullptr;
   opt.messages = messages.file();
   opt.stop = &g_sigint;
-  // The progress shown in Python: called on the run's thread, the interpreter's lock taken back
-  // for the call alone.
-  struct Blocks {
-    const std::function<void(int)>* show;
-    std::exception_ptr failed;
-  } blocks{on_block ? &on_block : nullptr, nullptr};
-  if (blocks.show != nullptr) {
-    opt.user = &blocks;
-    opt.on_block = [](void* user, int block) {
-      auto* b = static_cast<Blocks*>(user);
-      if (b->failed) return;
-      const py::gil_scoped_acquire locked;
-      try {
-        (*b->show)(block);
-      } catch (...) {
-        b->failed = std::current_exception();  // the bar's fault is no reason to stop the run
-      }
-    };
-  }
+  // Polled by the caller's progress bar from another thread while the run goes on.
+  opt.progress = progress;
   RunResult res;
   bool by_sigint = false;
   {
@@ -191,6 +172,15 @@ PYBIND11_MODULE(_core, m) {
     }
   });
 
+  py::class_<RunProgress>(m, "RunProgress",
+                          "How far a run is, read from any thread while it goes on.")
+      .def(py::init<>())
+      .def_property_readonly("nan", [](const RunProgress& p) { return p.nan.load(); })
+      .def_property_readonly("itert", [](const RunProgress& p) { return p.itert.load(); })
+      .def_property_readonly("tries", [](const RunProgress& p) { return p.tries.load(); })
+      .def_property_readonly("results", [](const RunProgress& p) { return p.results.load(); })
+      .def_property_readonly("errors", [](const RunProgress& p) { return p.errors.load(); });
+
   py::class_<Inputs>(m, "Inputs")
       .def_property_readonly("folder", [](const Inputs& in) { return in.folder; })
       .def_property_readonly("params_text", [](const Inputs& in) { return py::bytes(in.params_text); })
@@ -245,7 +235,7 @@ PYBIND11_MODULE(_core, m) {
         return array_of(v.data(), v.size(), {4, 4, py::ssize_t(v.size() / 16)});
       });
   m.def("run", &run, py::arg("inputs"), py::arg("folder"), py::arg("threads"),
-        py::arg("console"), py::arg("on_block"),
+        py::arg("console"), py::arg("progress"),
         "One whole run: a dict of its status, results.csv text, counts and tuned inputs.");
   m.def("default_threads", &plat::default_threads);
   m.def("param_help", [] { return text_of(print_param_help); },

@@ -313,8 +313,9 @@ def run(cfg, folder=None, threads=None, progress=True, console=False):
     folder: also write every report there, byte for byte as the command line does (and, after
     a search, tuned/); None: nothing touches the disk. threads: what the run may use (default:
     as the command line, the cores available, at most 2); the numbers are the same for any.
-    progress: a line in a terminal, or in a notebook, of the results blocks done and the time
-    left. console: keep the console text in Result.console.
+    progress: a line in a terminal, or in a notebook, of the results blocks done, the rate and
+    try in hand with the errors of the latest, and the time left. console: keep the console
+    text in Result.console.
     """
     if not isinstance(cfg, Config):
         raise TypeError("run takes a Config (kvt5151.read(folder))")
@@ -322,12 +323,16 @@ def run(cfg, folder=None, threads=None, progress=True, console=False):
     if folder is not None:
         os.makedirs(folder, exist_ok=True)
     bar = Progress.for_run(cfg) if progress else None
+    state = None
+    if bar:
+        state = _core.RunProgress()
+        bar.watch(state)
     try:
         out = _core.run(cfg._inputs, "" if folder is None else os.fspath(folder), threads,
-                        console, bar.block if bar else None)
+                        console, state)
     finally:
         if bar:
-            bar.close()
+            bar.close(state)
     _raise_for(out)
     return Result(out)
 

@@ -1,11 +1,13 @@
 """The progress of a run or a sweep: one line on a terminal, redrawn in place, or a line in a
 notebook's output, updated; nothing where neither is (output to a file or a pipe).
 
-A run reports each results block as it is written: the blocks of a run are its passes, one
-per rate, so the count of rates gives the whole.
+A run tells how far it is through values polled from another thread (the rate and try in
+hand, the errors of the latest try, the results blocks written); its results blocks are its
+passes, one per rate, so the count of rates gives the whole.
 """
 
 import sys
+import threading
 import time
 
 try:
@@ -35,11 +37,14 @@ def _duration(secs):
 
 
 class Progress:
-    """done of total, the time so far and the time left at the pace so far."""
+    """done of total, what is in hand, the time so far and the time left at the pace so far."""
+
+    POLL_S = 0.5
 
     def __init__(self, total, what, clock=time.monotonic, stream=None):
         self.total, self.what = total, what
         self.done = 0
+        self.detail = ""  # the try in hand: "nan=400, try 3, 35 errors"
         self.clock = clock
         self.start = clock()
         self.stream = stream if stream is not None else sys.stderr
@@ -60,7 +65,10 @@ class Progress:
     def text(self):
         spent = self.clock() - self.start
         of = f" of {self.total}" if self.total else ""
-        line = f"kvt5151: {self.done}{of} {self.what}, {_duration(spent)}"
+        line = f"kvt5151: {self.done}{of} {self.what}"
+        if self.detail:
+            line += f" ({self.detail})"
+        line += f", {_duration(spent)}"
         if self.total and 0 < self.done < self.total:
             line += f", about {_duration(spent / self.done * (self.total - self.done))} left"
         return line
@@ -77,16 +85,45 @@ class Progress:
             self.stream.flush()
         self.shown = True
 
-    def block(self, number):
-        """Called by the run at results block number (0, 1, ...) as it is written."""
-        self.done = number + 1
+    def update(self, done, detail=""):
+        if (done, detail) == (self.done, self.detail) and self.shown:
+            return
+        self.done, self.detail = done, detail
         self.show()
+
+    def watch(self, run_progress):
+        """Polls a run's progress (kvt5151._core.RunProgress) on a thread of its own until
+        close()."""
+        self.stop = threading.Event()
+
+        def poll():
+            while not self.stop.wait(self.POLL_S):
+                self.update(*self.seen(run_progress))
+
+        self.poller = threading.Thread(target=poll, daemon=True)
+        self.poller.start()
+
+    @staticmethod
+    def seen(p):
+        """(results blocks done, the try in hand in words) of a run's progress p."""
+        if p.tries <= 0:
+            return p.results, ""
+        detail = f"nan={p.nan}, try {p.tries}"
+        if p.errors >= 0:
+            detail += f", {p.errors} errors in the last"
+        return p.results, detail
 
     def point_done(self):
         self.done += 1
         self.show()
 
-    def close(self):
+    def close(self, run_progress=None):
+        if getattr(self, "poller", None) is not None:
+            self.stop.set()
+            self.poller.join()
+            self.poller = None
+        if run_progress is not None:
+            self.update(*self.seen(run_progress))
         if self.tty and self.shown:
             self.stream.write("\n")
             self.stream.flush()

@@ -265,9 +265,20 @@ def test_progress_tells_the_time_left_at_the_pace_so_far():
     out = io.StringIO()
     bar = Progress(4, "results blocks", clock=lambda: now[0], stream=out)
     now[0] += 30
-    bar.block(0)
-    assert bar.text() == "kvt5151: 1 of 4 results blocks, 30 s, about 1 min 30 s left"
+    bar.update(1, "nan=400, try 2, 35 errors in the last")
+    assert bar.text() == ("kvt5151: 1 of 4 results blocks (nan=400, try 2, 35 errors in the "
+                          "last), 30 s, about 1 min 30 s left")
     now[0] += 90
-    bar.block(3)
+    bar.update(4)
     assert bar.text() == "kvt5151: 4 of 4 results blocks, 2 min 00 s"
     assert out.getvalue() == ""  # neither a terminal nor a notebook: nothing shown
+
+
+def test_progress_follows_a_run(plain):
+    from kvt5151 import _core
+    from kvt5151.progress import Progress
+    state = _core.RunProgress()
+    assert Progress.seen(state) == (0, "")
+    _core.run(plain.replace(ndkdd=1000)._inputs, "", 1, False, state)
+    assert Progress.seen(state) == (4, f"nan=300, try 4, {state.errors} errors in the last")
+    assert state.errors >= 0
