@@ -60,9 +60,10 @@ class Config:
 
     cfg["nan"], cfg.nan: an item by the name --set takes (also "kdp[505]", "kdpsw[505]",
     "nstep", "inmst"); cfg.params: every settable item, {name: value}, in file order;
-    cfg.kdp, cfg.kdpsw: the threshold table and its switches (index i is kdp[i] as --set
-    names it); cfg.decp: the decoder places; cfg.taps: the code's start tap counts (4 x 4)
-    and the delays of every polynomial (4 x 4 x 16).
+    cfg.kdp, cfg.kdpsw: the threshold table and its switches as the run uses them (index i
+    is kdp[i] as --set names it; cfg["kdpsw[i]"] gives a switch as the file has it);
+    cfg.decp: the decoder places; cfg.taps: the code's start tap counts (4 x 4) and the
+    delays of every polynomial (4 x 4 x 16).
 
     cfg.replace(nan=400, **{"kdp[505]": 3}) returns a changed copy, checked as a run checks
     it; cfg.write(folder) writes the input files as kvt5151 --set ... --write does;
