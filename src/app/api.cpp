@@ -45,7 +45,7 @@ std::string problem_line(const Problem& p) {
   throw InputError(std::move(file), line, std::move(message), {std::move(p)}, text);
 }
 
-// The run's state for a reading: large, so on the heap; the reading needs every part of it.
+// The run's state for a reading: large, so on the heap; the reading and its checks fill most of it.
 std::unique_ptr<Run> fresh_run() {
   auto r = std::make_unique<Run>();
   r->diag.echo_warnings = false;
@@ -117,7 +117,8 @@ Inputs read_inputs(const std::string& folder) {
   int dir = AT_FDCWD;
   if (!folder.empty()) {
     dir = plat::open_folder(folder.c_str());
-    if (dir < 0) throw std::system_error(errno, std::generic_category(), "cannot read the folder \"" + folder + "\"");
+    if (dir < 0)
+      throw std::system_error(errno, std::generic_category(), "cannot read the folder \"" + folder + "\"");
   }
   struct Close {
     int fd;
@@ -336,7 +337,8 @@ RunResult run_inputs(const Inputs& in, const RunOptions& opt) {
   }
   for (TunedFiles& f : kept) {
     try {
-      res.tuned_blocks.push_back({f.name, from_texts("", std::move(f.params), std::move(f.control), in.has_wide, in.wide_text)});
+      Inputs made = from_texts("", std::move(f.params), std::move(f.control), in.has_wide, in.wide_text);
+      res.tuned_blocks.push_back({f.name, std::move(made)});
     } catch (const InputError&) {
       // A table the search left outside what a run takes (an entry pushed past its range) is
       // no input of a run; the results block stands without it.
@@ -344,7 +346,8 @@ RunResult run_inputs(const Inputs& in, const RunOptions& opt) {
   }
   if (wanted && !end.params.empty()) {
     try {
-      res.tuned = std::make_shared<Inputs>(from_texts("", std::move(end.params), std::move(end.control), in.has_wide, in.wide_text));
+      res.tuned = std::make_shared<Inputs>(
+          from_texts("", std::move(end.params), std::move(end.control), in.has_wide, in.wide_text));
     } catch (const InputError&) {
     }
   }

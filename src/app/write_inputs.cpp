@@ -465,7 +465,8 @@ int write_folder(const InputTexts& t, const std::string& from, const WriteTo& to
   }
 
   std::vector<Staged> staged;
-  if (!stage(dir / kParamName, t.params, staged, messages) || !stage(dir / kControlName, t.control, staged, messages) ||
+  if (!stage(dir / kParamName, t.params, staged, messages) ||
+      !stage(dir / kControlName, t.control, staged, messages) ||
       (wide && !stage(dir / kWideFile, t.wide, staged, messages))) {
     drop(staged);
     return 1;
@@ -532,7 +533,8 @@ bool tuned_texts(const TriedWith& t, const in::Source& pf, const in::Source& cf,
   // The tap counts in force become the start weights.
   for (size_t i = 0; i < static_cast<size_t>(lim::kNk); ++i)
     for (size_t j = 0; j < static_cast<size_t>(lim::kNr); ++j)
-      if (t.taps[i][j] != code.massJw[i][j] && !edit(false, pf.text, static_cast<size_t>(code.massJw_at[i][j]), "%d ", t.taps[i][j]))
+      if (t.taps[i][j] != code.massJw[i][j] &&
+          !edit(false, pf.text, static_cast<size_t>(code.massJw_at[i][j]), "%d ", t.taps[i][j]))
         return false;
   params = apply(pf.text, edits, false);
   control = apply(cf.text, edits, true);
