@@ -137,7 +137,8 @@ py::dict run(const Inputs& in, const std::string& folder, int threads, bool cons
   if (res.tuned) out["tuned"] = *res.tuned;
   else out["tuned"] = py::none();
   py::list tuned_blocks;
-  for (const TunedBlock& b : res.tuned_blocks) tuned_blocks.append(py::make_tuple(b.name, b.inputs));
+  for (const TunedBlock& b : res.tuned_blocks)
+    tuned_blocks.append(py::make_tuple(b.name, b.inputs));
   out["tuned_blocks"] = tuned_blocks;
   return out;
 }
@@ -183,8 +184,10 @@ PYBIND11_MODULE(_core, m) {
 
   py::class_<Inputs>(m, "Inputs")
       .def_property_readonly("folder", [](const Inputs& in) { return in.folder; })
-      .def_property_readonly("params_text", [](const Inputs& in) { return py::bytes(in.params_text); })
-      .def_property_readonly("control_text", [](const Inputs& in) { return py::bytes(in.control_text); })
+      .def_property_readonly("params_text",
+                             [](const Inputs& in) { return py::bytes(in.params_text); })
+      .def_property_readonly("control_text",
+                             [](const Inputs& in) { return py::bytes(in.control_text); })
       .def_property_readonly("wide_text", [](const Inputs& in) {
         return in.has_wide ? py::object(py::bytes(in.wide_text)) : py::object(py::none());
       })
@@ -202,7 +205,8 @@ PYBIND11_MODULE(_core, m) {
           l.append(py::make_tuple(p.name, p.meaning, p.range, p.settable, p.value));
         return l;
       }, "[(name, meaning, range, settable, value)] in file order.");
-  m.def("get", &get_item, py::arg("inputs"), py::arg("name"), "The value of NAME as --set names it.");
+  m.def("get", &get_item, py::arg("inputs"), py::arg("name"),
+        "The value of NAME as --set names it.");
   m.def("with_sets", [](const Inputs& in, const std::vector<std::string>& sets) {
         Inputs changed = in;
         {
