@@ -390,6 +390,31 @@ def clopper_pearson(errors, trials, level=0.95):
     return lo, hi
 
 
+# The tables of kvt-sweep merge (and of kvt5151.sweep): after the point's name and its swept
+# values (set_NAME), these columns of every results row, with the interval of p_dec...
+MERGED_COLUMNS = ["nan", "p_inf", "sent", "decided", "errors", "p_dec", "p_lo", "p_hi", "wdist",
+                  "itert", "kst", "kst1", "errors_by_iteration"]
+# ... or, replicates pooled, these (seeds: how many; kst: which), and last:
+POOLED_COLUMNS = ["seeds", "nan", "p_inf", "sent", "decided", "errors", "p_dec", "p_lo", "p_hi",
+                  "itert", "kst", "errors_by_iteration"]
+MISSING = "missing"  # 1 on the row standing for a point without results
+
+
+def pooled_row(rows):
+    """One rate's rows of several replicates (seeds) as one: the counts added up, with the
+    exact interval of the sum, every field as text. The rows end at one itert."""
+    sent, decided, errors = (sum(int(r[k]) for r in rows) for k in ("sent", "decided", "errors"))
+    by_it = [sum(col) for col in zip(*([int(x) for x in r["errors_by_iteration"].split()]
+                                       for r in rows))]
+    lo, hi = clopper_pearson(errors, decided)
+    # the erased share of all symbols sent, as near as the seeds' printed p_inf tell it
+    p_inf = sum(float(r["p_inf"]) * int(r["sent"]) for r in rows) / sent if sent else 0.0
+    return {"nan": rows[0]["nan"], "p_inf": f"{p_inf:.6e}", "sent": str(sent),
+            "decided": str(decided), "errors": str(errors), "p_dec": p_dec_text(errors, decided),
+            "p_lo": f"{lo:.6e}", "p_hi": f"{hi:.6e}", "itert": rows[0]["itert"],
+            "errors_by_iteration": " ".join(str(x) for x in by_it)}
+
+
 def have_scipy():
     try:
         import scipy.stats  # noqa: F401  (only whether it is there)

@@ -790,8 +790,7 @@ class FigureTest(unittest.TestCase):
         self.plt = plt
         self.run_dir = os.path.join(HERE, "fixtures", "run")
         self.csv = os.path.join(HERE, "fixtures", "sweep", "merged.csv")
-        import kvtplot
-        self.kvtplot = kvtplot
+        self.kvtplot = plot.kvtplot
 
     def figure(self, inputs, pool=None, x="nan", by_iteration=False, **opts):
         with contextlib.redirect_stderr(io.StringIO()):

@@ -1,12 +1,17 @@
-"""The figure of kvt-plot: curves of the rate of information symbols left erased after
-decoding against the channel's erasure rate, with exact intervals as error bars.
+"""The figure of kvt5151.plot and kvt-plot: curves of the rate of information symbols left
+erased after decoding against the channel's erasure rate, with exact intervals as error bars.
 
 plot(curves, ax=None, ...) draws curves (Curve, their points computed) into ax, or into a
-figure of its own, and returns the Figure; it knows nothing of files, so a notebook can call
-it as kvt-plot does.
+figure of its own, and returns the Figure; it knows nothing of files. This file imports
+nothing of the compiled module, so that kvt-plot loads it from a source tree without a build.
 """
 
 import math
+
+try:
+    from . import kvtio
+except ImportError:  # loaded by kvt-plot as a file of its own, beside tools/ on the path
+    import kvtio
 
 Y_LABEL = "rate of information symbols left erased"
 X_LABELS = {
@@ -50,6 +55,88 @@ def label_curves(curves, keep=None):
         labels = [text(c, extra + shown) for c in curves]
     for c, label in zip(curves, labels):
         c.label = label
+
+
+class Row:
+    """One results row: what tells its point apart (params), where it lies and its counts."""
+
+    def __init__(self, point, params, nan, errors, decided, sent, p_inf=None,
+                 by_iteration=None):
+        self.point = point
+        self.params = params  # {name: value text}, in the order labels show them
+        self.nan = nan
+        self.errors, self.decided, self.sent = errors, decided, sent
+        self.p_inf = p_inf
+        self.by_iteration = by_iteration
+
+
+def last_per_point(rows):
+    """The last row of every point at every rate: a rate seen again supersedes the earlier."""
+    last = {}
+    for r in rows:
+        last[(r.point, tuple(r.params.items()), r.nan)] = r
+    return list(last.values())
+
+
+def pool(rows, param):
+    """Rows summed over the values of param: points equal in all else become one."""
+    groups = {}
+    for r in rows:
+        params = {k: v for k, v in r.params.items() if k != param}
+        key = (tuple(params.items()), r.nan)
+        g = groups.get(key)
+        if g is None:
+            g = groups[key] = Row(None, params, r.nan, r.errors, r.decided, r.sent, r.p_inf,
+                                  r.by_iteration)
+            # p_inf pooled is the erased share of all symbols sent: weighted by sent
+            g.erased = None if r.p_inf is None else r.p_inf * r.sent
+            continue
+        g.errors += r.errors
+        g.decided += r.decided
+        g.sent += r.sent
+        g.erased = None if g.erased is None or r.p_inf is None else g.erased + r.p_inf * r.sent
+        g.p_inf = None if g.erased is None or not g.sent else g.erased / g.sent
+        if (g.by_iteration is None or r.by_iteration is None or
+                len(g.by_iteration) != len(r.by_iteration)):
+            g.by_iteration = None
+        else:
+            g.by_iteration = [a + b for a, b in zip(g.by_iteration, r.by_iteration)]
+    return list(groups.values())
+
+
+def curves_of(rows):
+    """The curves of rows (each with params, nan and its counts): one per params."""
+    curves = {}
+    for r in rows:
+        key = tuple(r.params.items())
+        c = curves.setdefault(key, Curve(r.params))
+        c.by_nan[r.nan] = r
+    return list(curves.values())
+
+
+def points_of(curve, confidence, x="nan", warn=None):
+    """[(x, y, p_lo, p_hi, measured)] by x; points without symbols decided are left out, each
+    named to warn(text). ValueError when x is p_inf and a point has none."""
+    pts = []
+    for nan, r in sorted(curve.by_nan.items()):
+        where = curve.label or "the curve"
+        if r.decided <= 0 or r.errors > r.decided:
+            if warn is not None:
+                warn(f"{where}: nan={nan} left out "
+                     f"({r.errors} errors of {r.decided} symbols decided)")
+            continue
+        if x == "p_inf":
+            if r.p_inf is None:
+                raise ValueError(f"--x p_inf: {where} has no p_inf at nan={nan}")
+            at = r.p_inf
+        else:
+            at = nan / 1000.0
+        lo, hi = kvtio.clopper_pearson(r.errors, r.decided, confidence)
+        if r.errors > 0:
+            pts.append((at, r.errors / r.decided, lo, hi, True))
+        else:
+            pts.append((at, hi, lo, hi, False))
+    return sorted(pts, key=lambda p: p[0])
 
 
 def style_of(i):
