@@ -180,7 +180,16 @@ PYBIND11_MODULE(_core, m) {
       .def_property_readonly("itert", [](const RunProgress& p) { return p.itert.load(); })
       .def_property_readonly("tries", [](const RunProgress& p) { return p.tries.load(); })
       .def_property_readonly("results", [](const RunProgress& p) { return p.results.load(); })
-      .def_property_readonly("errors", [](const RunProgress& p) { return p.errors.load(); });
+      .def_property_readonly("errors", [](const RunProgress& p) { return p.errors.load(); })
+      // Inside the try in hand, about once a second.
+      .def_property_readonly("blocks", [](const RunProgress& p) { return p.blocks.load(); })
+      .def_property_readonly("of", [](const RunProgress& p) { return p.of.load(); })
+      .def_property_readonly("try_errors", [](const RunProgress& p) { return p.try_errors.load(); })
+      .def_property_readonly("blocks_per_s",
+                             [](const RunProgress& p) { return p.blocks_per_s.load(); })
+      .def_property_readonly("seconds_left",
+                             [](const RunProgress& p) { return p.seconds_left.load(); })
+      .def_property_readonly("done", [](const RunProgress& p) { return p.done.load(); });
 
   py::class_<Inputs>(m, "Inputs")
       .def_property_readonly("folder", [](const Inputs& in) { return in.folder; })

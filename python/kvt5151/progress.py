@@ -2,8 +2,9 @@
 notebook's output, updated; nothing where neither is (output to a file or a pipe).
 
 A run tells how far it is through values polled from another thread (the rate and try in
-hand, the errors of the latest try, the results blocks written); its results blocks are its
-passes, one per rate, so the count of rates gives the whole.
+hand, the results blocks written and, about once a second, the blocks, errors and time left of
+the try in hand); its results blocks are its passes, one per rate, so the count of rates gives
+the whole.
 """
 
 import sys
@@ -109,7 +110,11 @@ class Progress:
         if p.tries <= 0:
             return p.results, ""
         detail = f"nan={p.nan}, try {p.tries}"
-        if p.errors >= 0:
+        if p.of > 0 and not p.done:
+            detail += f": block {p.blocks} of {p.of}, {p.try_errors} errors"
+            if p.blocks < p.of:
+                detail += f", about {_duration(p.seconds_left)} left in the try"
+        elif p.errors >= 0:
             detail += f", {p.errors} errors in the last"
         return p.results, detail
 

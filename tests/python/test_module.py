@@ -282,3 +282,6 @@ def test_progress_follows_a_run(plain):
     _core.run(plain.replace(ndkdd=1000)._inputs, "", 1, False, state)
     assert Progress.seen(state) == (4, f"nan=300, try 4, {state.errors} errors in the last")
     assert state.errors >= 0
+    # Its last try told whole: every block, its errors, no time left.
+    assert (state.done, state.blocks, state.of, state.try_errors, state.seconds_left) == (
+        True, 1000, 1000, state.errors, 0.0)
