@@ -4,7 +4,8 @@
 // The window and the plan live in one block of zeroed pages (ZeroPages), so a run pays only for
 // the rows and entries its tries reach, and all zero is their start state: an empty window and
 // empty rings; the plan is worked out anew at every try. The kept erasures have memory of their
-// own (Kept). Kept is filled by fast_draws.cpp, Plan by fast_plan.cpp and Rows by fast_loop.cpp.
+// own (Kept). Kept is filled by fast_draws.cpp, Plan by fast_plan.cpp and Rows by the block step
+// (fast_step.h).
 #pragma once
 #include <array>
 #include <atomic>
@@ -146,7 +147,7 @@ struct Plan {
   std::array<Next, lim::kLastRow + 2> next_at;
 };
 
-// ---- one try (fast_loop.cpp) ----
+// ---- one try (fast_step.h, fast_loop.cpp) ----
 
 // Checks of blocks not yet received lie below the newest row, as far as the longest tap delay,
 // which the window bounds.
@@ -231,7 +232,7 @@ inline uint64_t& sy(Rows& R, int32_t r) { return R.chk[std::size_t(kFormedAt + r
 inline uint64_t sy(const Rows& R, int32_t r) { return R.chk[std::size_t(kFormedAt + r)]; }
 inline uint64_t& ahead(Rows& R, int32_t r) { return R.chk[std::size_t(kAheadAt + r)]; }
 
-// ---- one try on two threads (fast_loop.cpp) ----
+// ---- one try on two threads (fast_split.h) ----
 //
 // The decoder forgets where it started within a few spans of its longest delay. So the later
 // part of a long try can be decoded on a second thread from an empty window started `warm`
@@ -275,7 +276,7 @@ struct Split {
   ZeroArray<uint8_t> formed;  // formed[b - s]: the first state of block b's row
 
   Split() = default;
-  ~Split();  // ends the thread (fast_loop.cpp)
+  ~Split();  // ends the thread (fast_split.cpp)
   Split(const Split&) = delete;
   Split& operator=(const Split&) = delete;
 
@@ -284,7 +285,7 @@ struct Split {
   std::thread worker;
   std::atomic<uint32_t> posted{0};
   std::atomic<bool> quit{false};
-  const void* job = nullptr;  // the try's TailJob (fast_loop.cpp)
+  const void* job = nullptr;  // the try's TailJob (fast_split.h)
   Pages* run_pages = nullptr;     // the run's thread's, made present by this thread at its start
   std::atomic<bool> present{false};  // and then set
 
