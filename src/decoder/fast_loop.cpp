@@ -22,8 +22,8 @@ namespace fast {
 
 bool may_split(const Params& par, const Tables& t) {
   // The later part prints nothing and sees no key, and its blocks are all kept.
-  return t.threads >= 2 && par.mode.quiet_tries && (!par.mode.decoder_polls_keys || t.keys_quiet) &&
-         par.ndkdd >= t.split_min && par.ndkdd <= t.cache_limit;
+  // Whether tries may be split at all is the scheduler's (splits, helper).
+  return t.splits && t.helper != nullptr && par.ndkdd >= t.split_min && par.ndkdd <= t.cache_limit;
 }
 
 void clear_window(Tables& t, Window& win, int32_t slidelen) {
@@ -84,6 +84,8 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   if (split && !t.split) {
     try {
       t.split = std::make_unique<Split>();
+      t.split->helper = t.helper;
+      t.split->present.store(true, std::memory_order_relaxed);  // its pages come as they are touched
     } catch (const std::bad_alloc&) {
       split = false;  // the second thread's memory cannot be had: this try runs on one
     }
@@ -123,22 +125,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   const auto take = [&]() {
     ++sp->taken;
     tail.taken();
-    stats = sp->at_split.stats;
-    merge_counts(*sp, sp->at_split, P, stats);
-    // Its rows' registers, as the statistics read them at the end.
-    Rows& T = sp->pages->rows;
-    const int32_t top = sp->nr_end + 1;
-    for (int32_t r = top; r <= std::min<int32_t>(top + dmax, lim::kLastRow); ++r) {
-      const int32_t lin = r >= T.lin_cut ? r - T.lin_len : r;
-      T.st[size_t(r)] ^= uint32_t(sp->snap->mask[size_t(lin)]) << 4;
-    }
-    // Its rows become the run's; the run's go to the later part, cleaned. Each set of rows may
-    // be cleared for the other's: the union serves both.
-    clean_after(R, P, nr);
-    swap(t.pages, sp->pages);
-    mark_dirty(t.dirty_lo, t.dirty_hi, low, first, shifted);
-    t.dirty_lo = sp->dirty_lo = std::min(sp->dirty_lo, t.dirty_lo);
-    t.dirty_hi = sp->dirty_hi = std::max(sp->dirty_hi, t.dirty_hi);
+    adopt_later_part(t, *sp, stats, nr, low, first, shifted);
     replay(sp->end_b, sp->errlimit);
     plat::check_interrupt(out);
     fresh = {};

@@ -142,4 +142,26 @@ void replay_counts(int32_t s, int32_t nr_s, int32_t end_b, bool errlimit, TrySta
   ts.prtcnt = prtcnt;
 }
 
+void adopt_later_part(Tables& t, Split& sp, Stats& stats, int32_t nr, int32_t low, int32_t first,
+                      bool shifted) {
+  Rows& R = t.pages->rows;
+  const Plan& P = t.pages->plan;
+  stats = sp.at_split.stats;
+  merge_counts(sp, sp.at_split, P, stats);
+  // Its rows' registers, as the statistics read them at the end.
+  Rows& T = sp.pages->rows;
+  const int32_t top = sp.nr_end + 1;
+  for (int32_t r = top; r <= std::min<int32_t>(top + P.dmax, lim::kLastRow); ++r) {
+    const int32_t lin = r >= T.lin_cut ? r - T.lin_len : r;
+    T.st[size_t(r)] ^= uint32_t(sp.snap->mask[size_t(lin)]) << 4;
+  }
+  // Its rows become the run's; the run's go to the later part, cleaned. Each set of rows may be
+  // cleared for the other's: the union serves both.
+  clean_after(R, P, nr);
+  swap(t.pages, sp.pages);
+  mark_dirty(t.dirty_lo, t.dirty_hi, low, first, shifted);
+  t.dirty_lo = sp.dirty_lo = std::min(sp.dirty_lo, t.dirty_lo);
+  t.dirty_hi = sp.dirty_hi = std::max(sp.dirty_hi, t.dirty_hi);
+}
+
 }  // namespace fast

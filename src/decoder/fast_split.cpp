@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <thread>
 
 #include "code/code_desc.h"
@@ -205,12 +204,12 @@ void run_tail(const TailJob& j) {
   mark_dirty(sp.dirty_lo, sp.dirty_hi, low, first, shifted);
 }
 
-// The later part's thread: waits for a job, runs it, and waits for the next.
-void work(Split* sp) {
-  // The run's thread's window, then its own window and snapshot, first touched here rather than
-  // in the first try: a page's first touch is dear on a virtual machine. The run's thread waits
-  // for `present` before it touches its own (see run_blocks), and for nothing more: its first
-  // try may start while this thread is still at its own.
+// The helper's first job at start-up: the run's thread's window, then the later part's own
+// window and snapshot, first touched there rather than in the first try: a page's first touch is
+// dear on a virtual machine. The run's thread waits for `present` before it touches its own (see
+// run_blocks), and for nothing more: its first try may start while the helper is still at its own.
+void make_present(void* arg) {
+  Split* const sp = static_cast<Split*>(arg);
   const auto touch = [](void* p, size_t bytes) {
     auto* c = static_cast<volatile char*>(p);
     for (size_t k = 0; k < bytes; k += 4096) c[k] = 0;
@@ -220,40 +219,37 @@ void work(Split* sp) {
   sp->present.notify_all();
   touch(&*sp->pages, sizeof(Pages));
   touch(&*sp->snap, sizeof(SplitRows));
-  uint32_t seen = 0;
-  for (;;) {
-    sp->posted.wait(seen, std::memory_order_acquire);
-    seen = sp->posted.load(std::memory_order_acquire);
-    if (sp->quit.load(std::memory_order_relaxed)) return;
-    run_tail(*static_cast<const TailJob*>(sp->job));
-  }
+}
+
+void decode_later_part(void* job) { run_tail(*static_cast<const TailJob*>(job)); }
+
+// Nothing will be made present: the run's thread need not wait.
+void none_present(Split& sp) {
+  sp.present.store(true, std::memory_order_release);
+  sp.present.notify_all();
 }
 
 }  // namespace
 
-bool start_worker(Split& sp, int32_t blocks) {
+bool make_room(Split& sp, int32_t blocks) {
   const size_t tail = size_t(blocks) + 1;
   try {
     sp.rlog.room(4 * (tail + size_t(lim::kWinRows)) + 64);
     sp.formed.room(tail);
-    if (!sp.worker.joinable()) sp.worker = std::thread(work, &sp);
     return true;
   } catch (const std::bad_alloc&) {
-  } catch (const std::system_error&) {
+    return false;
   }
-  if (!sp.worker.joinable()) {
-    sp.present.store(true, std::memory_order_release);  // nothing will be made present
-    sp.present.notify_all();
-  }
-  return false;
+}
+
+bool post_later_part(Split& sp, const TailJob& job) {
+  if (sp.helper == nullptr || !sp.helper->post(decode_later_part, const_cast<TailJob*>(&job))) return false;
+  ++sp.started;
+  return true;
 }
 
 Split::~Split() {
-  if (!worker.joinable()) return;
-  quit.store(true, std::memory_order_relaxed);
-  posted.fetch_add(1, std::memory_order_release);
-  posted.notify_one();
-  worker.join();
+  if (helper != nullptr) helper->wait();
 }
 
 bool prepare_split(Tables& t, const Params& par) {
@@ -263,8 +259,11 @@ bool prepare_split(Tables& t, const Params& par) {
   } catch (const std::bad_alloc&) {
     return false;
   }
-  t.split->run_pages = &*t.pages;
-  if (start_worker(*t.split, par.ndkdd)) return true;
+  Split& sp = *t.split;
+  sp.helper = t.helper;
+  sp.run_pages = &*t.pages;
+  if (make_room(sp, par.ndkdd) && sp.helper->post(make_present, &sp)) return true;
+  none_present(sp);
   t.split.reset();  // its memory is the run's thread's now
   return false;
 }

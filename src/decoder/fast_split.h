@@ -29,9 +29,11 @@ struct TailJob {
   bool dense;
 };
 
-// Room for the logs of tries of `blocks` blocks, and the later part's thread if it is not
-// running yet. False when either cannot be had: the try then runs on one thread.
-bool start_worker(Split& sp, int32_t blocks);
+// Room for the logs of tries of `blocks` blocks; false when it cannot be had: the try then runs
+// on one thread, with the same numbers.
+bool make_room(Split& sp, int32_t blocks);
+// Hands the later part to the helper; false when there is none to be had.
+bool post_later_part(Split& sp, const TailJob& job);
 
 // The run's side of a split try: hands the later part to its thread and stops and waits for it
 // however the try ends.
@@ -50,15 +52,15 @@ class Tail {
     sp.done.store(false, std::memory_order_relaxed);
     sp.stop.store(false, std::memory_order_relaxed);
     sp.errs_at_split.store(0, std::memory_order_relaxed);
-    if (!start_worker(sp, job.blocks)) {
-      make_kept(k_, job.want, sp.stop);  // no thread to be had: one thread does it all
-      return;
+    if (make_room(sp, job.blocks)) {
+      job_.emplace(job);
+      if (post_later_part(sp, *job_)) {
+        sp_ = &sp;
+        return;
+      }
+      job_.reset();
     }
-    job_.emplace(job);
-    sp.job = &*job_;
-    sp.posted.fetch_add(1, std::memory_order_release);
-    sp.posted.notify_one();
-    sp_ = &sp;
+    make_kept(k_, job.want, sp.stop);  // no helper to be had: one thread does it all
   }
   Split* split() { return sp_; }
   // Stops the later part if it still runs, and waits for it; its rows are left clean for the
@@ -102,6 +104,13 @@ void save_counts(Counts& a, const Rows& R, const Stats& stats);
 // The later part's counters, put right for the registers and added to the run's at the split:
 // into the later part's rows, and into `stats`, which holds the run's statistics at the split.
 void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats);
+
+// The later part's decoding in place of the run's own from the split on: `stats` (the run's)
+// become those at the split with the later part's added, and the later part's rows, their
+// registers put right, the run's. nr: the run's next row; low, first, shifted: the rows it wrote
+// (mark_dirty).
+void adopt_later_part(Tables& t, Split& sp, Stats& stats, int32_t nr, int32_t low, int32_t first,
+                      bool shifted);
 
 // The top-of-block and keyboard-count steps of blocks s..end_b - 1 (and the top of end_b when
 // the error limit ended the try there), decoded without them: md2mark, md2cnt, prtcnt, kbpoll.

@@ -48,8 +48,7 @@ void terminal_end();
 bool standard_streams_open();
 // Whether standard input is a terminal: only then can a key reach the run (see real_services).
 bool input_is_terminal();
-// Threads a run uses unless told otherwise: the cores this process may run on, at most 2 (a
-// second thread is all the run can keep busy).
+// Threads a run uses unless told otherwise: the cores this process may run on.
 int default_threads();
 // Zeroed memory for a large table of which a run may touch little: nothing is present until it
 // is touched, and then a huge page at a time where the system gives them (on a virtual machine
