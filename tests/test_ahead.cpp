@@ -2,11 +2,15 @@
 // same state with them as without, whether the guess of each try ahead holds or not.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <vector>
 
+#include "app/driver.h"
 #include "app/try_ahead.h"
 #include "core_support.h"
 #include "decoder/decoder.h"
@@ -309,17 +313,59 @@ void same_with_one_and_two_threads(const char* example, const std::string& setti
   }
 }
 
+// What the helper did in the same run made in this process with two threads: equal output
+// proves nothing if the second thread was never given the work.
+struct Helped {
+  int64_t parts = 0;  // later parts of split tries handed to the helper
+  int64_t ahead = 0;  // tries run ahead and taken
+  long jobs = 0;      // jobs the helper ran to their end
+};
+Helped helped_in_process(const char* example, const std::vector<std::string>& sets) {
+  namespace fs = std::filesystem;
+  e2e::TempDir d;
+  for (const auto& e : fs::directory_iterator(fs::path(KVT_EXAMPLES) / example))
+    fs::copy_file(e.path(), d / e.path().filename().string());
+  const int fd = plat::open_folder(d.path.c_str());
+  std::FILE* const text = std::tmpfile();
+  Helped h;
+  {
+    auto w = test::make();
+    Run& r = *w;
+    r.threads = 2;
+    r.keys_quiet = true;
+    r.out.dir = fd;
+    r.out.console_to = r.out.messages = r.diag.messages = text;
+    EXPECT_EQ(run_main(r, sets), 0);
+    if (r.ts.fast.split) h.parts = r.ts.fast.split->started;
+    if (r.ahead) h.ahead = r.ahead->taken;
+    r.sched.lane(0).wait();
+    h.jobs = r.sched.lane(0).done();
+  }
+  std::fclose(text);
+  close(fd);
+  return h;
+}
+
 TEST(TriesAheadRun, ExampleFirstSearchSameWithOneAndTwoThreads) {
   same_with_one_and_two_threads("first-search", "");
+  const Helped h = helped_in_process("first-search", {});
+  EXPECT_GT(h.ahead, 0);
+  EXPECT_GT(h.jobs, 0);
 }
 
 // Tries long enough to be split between the two threads: a plain simulation at four rates
 // without error lines, and a search.
 TEST(TriesAheadRun, LongPlainTriesSameWithOneAndTwoThreads) {
   same_with_one_and_two_threads("plain-sweep", "--set wcp=1 --set ndkdd=70000");
+  const Helped h = helped_in_process("plain-sweep", {"wcp=1", "ndkdd=70000"});
+  EXPECT_GT(h.parts, 0);
+  EXPECT_GT(h.jobs, h.parts);  // and first made the pages present
 }
 TEST(TriesAheadRun, LongSearchTriesSameWithOneAndTwoThreads) {
   same_with_one_and_two_threads("first-search", "--set ndkdd=12000");
+  const Helped h = helped_in_process("first-search", {"ndkdd=12000"});
+  EXPECT_GT(h.parts, 0);
+  EXPECT_GT(h.jobs, h.parts);
 }
 
 }  // namespace
