@@ -35,7 +35,7 @@ bool make_room(Split& sp, int32_t blocks);
 // Hands the later part to the helper; false when there is none to be had.
 bool post_later_part(Split& sp, const TailJob& job);
 
-// The run's side of a split try: hands the later part to its thread and stops and waits for it
+// The run's side of a split try: hands the later part to the helper and stops and waits for it
 // however the try ends.
 class Tail {
  public:

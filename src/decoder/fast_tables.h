@@ -277,7 +277,7 @@ struct Split {
   ZeroArray<uint8_t> formed;  // formed[b - s]: the first state of block b's row
 
   Split() = default;
-  ~Split();  // ends the thread (fast_split.cpp)
+  ~Split();  // waits for the helper's job (fast_split.cpp)
   Split(const Split&) = delete;
   Split& operator=(const Split&) = delete;
 
