@@ -2,11 +2,15 @@
 // same state with them as without, whether the guess of each try ahead holds or not.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <vector>
 
+#include "app/driver.h"
 #include "app/try_ahead.h"
 #include "core_support.h"
 #include "decoder/decoder.h"
@@ -14,6 +18,7 @@
 #include "search/search_variant.h"
 #include "search/try_result.h"
 #include "search/try_start.h"
+#include "sched/scheduler.h"
 
 namespace {
 
@@ -78,6 +83,7 @@ std::unique_ptr<Searched> search(const Case& c, bool ahead) {
   start_search(r.search, par, r.run.iterseq, r.now.itert, r.tab, srch, r.sec);
   if (ahead) {
     r.threads = 2;
+    r.sched.begin(par, r.threads, r.loop, r.keys_quiet, r.ts.fast);
     prepare_ahead(r);
     EXPECT_TRUE(r.ahead);
     if (r.ahead) r.ahead->guess = c.guess;
@@ -160,6 +166,8 @@ std::unique_ptr<test::World> started_ahead() {
   core::configure(r, Loop::fast, 4, 420, 20000);
   start_search(r.search, r.par, r.run.iterseq, r.now.itert, r.tab, r.srch, r.sec);
   r.threads = 2;
+  r.ts.fast.split_min = 1 << 30;  // tries this long would be split instead
+  r.sched.begin(r.par, r.threads, r.loop, r.keys_quiet, r.ts.fast);
   prepare_ahead(r);
   r.out.capture_begin();
   try_start(r.par, r.now, r.code, r.srch, r.sec, r.tab, r.wide, r.ts, r.sys, r.out, r.loop);
@@ -221,33 +229,55 @@ TEST(TriesAheadRun, SignalWhileTriesRunAhead) {
   EXPECT_NE(d.read("KVT5151t.c").find("begin work"), std::string::npos);
 }
 
-// Tries ahead only where they write nothing and wait for no key.
+// What the helpers do, decided once from the run mode and --threads: tries ahead only where
+// they write nothing and wait for no key, long tries split instead, and the draws of the run's
+// tries on the lane after the tries ahead where there is one.
 TEST(TriesAheadWhen, OnlyQuietRuns) {
   Params quiet;
   quiet.wcp = 1;
   quiet.dindp = 1;
+  quiet.ndkdd = 2000;
   struct Row {
     const char* what;
     void (*change)(Params&);
     int threads;
     Loop loop;
-    bool keys_quiet, want;
+    bool keys_quiet, ahead, split;
+    bool draws_beside;  // a helper makes the run's draws while a try runs ahead
   };
   const Row rows[] = {
-      {"quiet", [](Params&) {}, 2, Loop::fast, false, true},
-      {"one thread", [](Params&) {}, 1, Loop::fast, true, false},
-      {"reference loop", [](Params&) {}, 2, Loop::reference, true, false},
-      {"error lines", [](Params& p) { p.wcp = 0; }, 2, Loop::fast, true, false},
-      {"trace", [](Params& p) { p.sprt = 2; }, 2, Loop::fast, true, false},
-      {"dump", [](Params& p) { p.mbmod = 2; }, 2, Loop::fast, true, false},
-      {"decoder polls a terminal", [](Params& p) { p.dindp = 0; }, 2, Loop::fast, false, false},
-      {"decoder polls no terminal", [](Params& p) { p.dindp = 0; }, 2, Loop::fast, true, true},
+      {"quiet", [](Params&) {}, 2, Loop::fast, false, true, false, false},
+      {"quiet, three threads", [](Params&) {}, 3, Loop::fast, false, true, false, true},
+      {"quiet, four threads", [](Params&) {}, 4, Loop::fast, false, true, false, true},
+      {"long tries", [](Params& p) { p.ndkdd = 20000; }, 2, Loop::fast, false, false, true, false},
+      {"long tries, four threads", [](Params& p) { p.ndkdd = 20000; }, 4, Loop::fast, false, false, true, false},
+      {"one thread", [](Params&) {}, 1, Loop::fast, true, false, false, false},
+      {"reference loop", [](Params&) {}, 2, Loop::reference, true, false, false, false},
+      {"error lines", [](Params& p) { p.wcp = 0; }, 2, Loop::fast, true, false, false, false},
+      {"trace", [](Params& p) { p.sprt = 2; }, 2, Loop::fast, true, false, false, false},
+      {"dump", [](Params& p) { p.mbmod = 2; }, 2, Loop::fast, true, false, false, false},
+      {"decoder polls a terminal", [](Params& p) { p.dindp = 0; }, 2, Loop::fast, false, false, false, false},
+      {"decoder polls no terminal", [](Params& p) { p.dindp = 0; }, 2, Loop::fast, true, true, false, false},
+      {"long tries, decoder polls a terminal", [](Params& p) { p.dindp = 0; p.ndkdd = 20000; }, 2,
+       Loop::fast, false, false, false, false},
   };
   for (const Row& row : rows) {
     Params p = quiet;
     row.change(p);
     p.mode = run_mode(p);
-    EXPECT_EQ(may_run_ahead(p, row.threads, row.loop, row.keys_quiet), row.want) << row.what;
+    sched::Scheduler s;
+    fast::Tables t;  // goes first, as the run's tables go before its scheduler
+    s.begin(p, row.threads, row.loop, row.keys_quiet, t);
+    EXPECT_EQ(s.work().ahead, row.ahead) << row.what;
+    EXPECT_EQ(s.work().split, row.split) << row.what;
+    EXPECT_EQ(fast::may_split(p, t), row.split) << row.what;
+    EXPECT_EQ(s.ahead_lane() != nullptr, row.ahead) << row.what;
+    // Draws: on a helper whenever there is one, unless every helper is taken by tries ahead.
+    EXPECT_EQ(t.helper != nullptr, row.threads >= 2 && row.loop == Loop::fast) << row.what;
+    if (row.ahead) {
+      s.lend_draws(t, true);
+      EXPECT_EQ(t.helper != nullptr, row.draws_beside) << row.what;
+    }
   }
 }
 
@@ -283,17 +313,59 @@ void same_with_one_and_two_threads(const char* example, const std::string& setti
   }
 }
 
+// What the helper did in the same run made in this process with two threads: equal output
+// proves nothing if the second thread was never given the work.
+struct Helped {
+  int64_t parts = 0;  // later parts of split tries handed to the helper
+  int64_t ahead = 0;  // tries run ahead and taken
+  long jobs = 0;      // jobs the helper ran to their end
+};
+Helped helped_in_process(const char* example, const std::vector<std::string>& sets) {
+  namespace fs = std::filesystem;
+  e2e::TempDir d;
+  for (const auto& e : fs::directory_iterator(fs::path(KVT_EXAMPLES) / example))
+    fs::copy_file(e.path(), d / e.path().filename().string());
+  const int fd = plat::open_folder(d.path.c_str());
+  std::FILE* const text = std::tmpfile();
+  Helped h;
+  {
+    auto w = test::make();
+    Run& r = *w;
+    r.threads = 2;
+    r.keys_quiet = true;
+    r.out.dir = fd;
+    r.out.console_to = r.out.messages = r.diag.messages = text;
+    EXPECT_EQ(run_main(r, sets), 0);
+    if (r.ts.fast.split) h.parts = r.ts.fast.split->started;
+    if (r.ahead) h.ahead = r.ahead->taken;
+    r.sched.lane(0).wait();
+    h.jobs = r.sched.lane(0).done();
+  }
+  std::fclose(text);
+  close(fd);
+  return h;
+}
+
 TEST(TriesAheadRun, ExampleFirstSearchSameWithOneAndTwoThreads) {
   same_with_one_and_two_threads("first-search", "");
+  const Helped h = helped_in_process("first-search", {});
+  EXPECT_GT(h.ahead, 0);
+  EXPECT_GT(h.jobs, 0);
 }
 
 // Tries long enough to be split between the two threads: a plain simulation at four rates
 // without error lines, and a search.
 TEST(TriesAheadRun, LongPlainTriesSameWithOneAndTwoThreads) {
   same_with_one_and_two_threads("plain-sweep", "--set wcp=1 --set ndkdd=70000");
+  const Helped h = helped_in_process("plain-sweep", {"wcp=1", "ndkdd=70000"});
+  EXPECT_GT(h.parts, 0);
+  EXPECT_GT(h.jobs, h.parts);  // and first made the pages present
 }
 TEST(TriesAheadRun, LongSearchTriesSameWithOneAndTwoThreads) {
   same_with_one_and_two_threads("first-search", "--set ndkdd=12000");
+  const Helped h = helped_in_process("first-search", {"ndkdd=12000"});
+  EXPECT_GT(h.parts, 0);
+  EXPECT_GT(h.jobs, h.parts);
 }
 
 }  // namespace

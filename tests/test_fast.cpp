@@ -10,6 +10,8 @@
 #include "decoder/decoder.h"
 #include "decoder/fast.h"
 #include "decoder/fast_internal.h"  // the kept erasures, looked at directly
+#include "sched/lane.h"
+#include "sched/scheduler.h"
 
 namespace {
 
@@ -180,7 +182,8 @@ std::vector<After> run(const Config& c, Loop loop) {
   const auto w = test::make();
   core::configure(*w, loop, 3, 300, 10);
   fast::limit_kept_draws(w->ts.fast, c.kept);
-  w->ts.fast.threads = c.split ? 2 : c.threads;
+  // The helper the scheduler would lend: it makes the draws, and with c.split decodes later parts.
+  w->ts.fast.helper = c.split || c.threads >= 2 ? &w->sched.lane(0) : nullptr;
   w->ts.fast.keys_quiet = c.split;
   w->ts.fast.split_min = 1;
   w->ts.fast.split_warm = c.warm;
@@ -203,13 +206,15 @@ std::vector<After> run(const Config& c, Loop loop) {
       stop_at_poll = -1;
     }
     if (c.split) stop_at_poll = -1;  // no key can reach a run whose tries are split
+    // As the scheduler lets them: only tries that print nothing and see no key.
+    w->ts.fast.splits = c.split && sched::quiet_tries(w->par, w->ts.fast.keys_quiet);
     if (c.errlim != -2) w->par.errlim = c.errlim;
     w->ts.fast.split_fixed = c.split_at > 0 ? c.split_at : c.split_at < 0 ? 0 : w->par.ndkdd / 2;
     // The run's thread goes on past the split for a while before it waits for the later part.
     w->ts.fast.split_race = int(c.seed % 4) * 700;
     key_polls = 0;
     const int64_t taken = w->ts.fast.split ? w->ts.fast.split->taken : 0;
-    const uint32_t posted = w->ts.fast.split ? w->ts.fast.split->posted.load() : 0;
+    const int64_t posted = w->ts.fast.split ? w->ts.fast.split->started : 0;
     const bool splittable = w->now.itert > 0 && fast::may_split(w->par, w->ts.fast);
     test::Capture cap(w->out);
     After a{};
@@ -220,7 +225,7 @@ std::vector<After> run(const Config& c, Loop loop) {
     keep(a, *w);
     a.split = w->ts.fast.split && w->ts.fast.split->taken != taken;
     a.splittable = splittable;
-    a.started = w->ts.fast.split && w->ts.fast.split->posted.load() != posted;
+    a.started = w->ts.fast.split && w->ts.fast.split->started != posted;
     out.push_back(std::move(a));
   }
   return out;
@@ -334,22 +339,24 @@ Channel channel(int32_t kst, int32_t nan, int32_t blocks) {
 TEST(KeptErasures, SameAsTheChannel) {
   struct Case {
     int32_t kst, nan, blocks, kept, threads;
+    bool helped;  // the helper made draws
   };
   const Case cases[] = {
-      {1, 500, 3000, 1 << 22, 1},
-      {-7, 0, 700, 1 << 22, 1},      // nothing erased
-      {-7, 1000, 700, 1 << 22, 1},   // everything erased
-      {3, 450, 1500, 100, 1},        // past the kept blocks, in chunks
-      {3, 450, 300, 0, 1},           // none kept
-      {5, 300, 12000, 1 << 22, 2},   // a producer thread
-      {5, 300, 12000, 5000, 2},      // a producer thread, then chunks
-      {5, 300, 3000, 1 << 22, 2},    // too few blocks for a thread
+      {1, 500, 3000, 1 << 22, 1, false},
+      {-7, 0, 700, 1 << 22, 1, false},      // nothing erased
+      {-7, 1000, 700, 1 << 22, 1, false},   // everything erased
+      {3, 450, 1500, 100, 1, false},        // past the kept blocks, in chunks
+      {3, 450, 300, 0, 1, false},           // none kept
+      {5, 300, 12000, 1 << 22, 2, true},    // made on a helper
+      {5, 300, 12000, 5000, 2, true},       // made on a helper, then chunks
+      {5, 300, 1500, 1 << 22, 2, false},    // too few blocks for a helper
   };
   for (const Case& k : cases)
     for (bool portable : {false, true}) {
       const Channel ch = channel(k.kst, k.nan, k.blocks);
+      sched::Lane lane;  // outlives the tables, as the scheduler's lanes do
       fast::Tables t;
-      t.threads = k.threads;
+      t.helper = k.threads >= 2 ? &lane : nullptr;
       t.kept.portable = portable;
       fast::limit_kept_draws(t, k.kept);
       for (int32_t run : {k.blocks / 2, k.blocks}) {
@@ -362,6 +369,8 @@ TEST(KeptErasures, SameAsTheChannel) {
         }
         EXPECT_EQ(feed.noise_after(run), fast::as_word(ch.before[size_t(run)])) << k.kst << " " << k.nan;
       }
+      lane.wait();
+      EXPECT_EQ(lane.done() > 0, k.helped) << k.kst << " " << k.nan << " " << k.blocks;
     }
   // Seed 1 draws 620, 386, 868, 498 | 224, 583, 411, 703 and then 480, 563, 43, 179 |
   // 851, 529, 61, 485: at nan 500, bytes 0x5A and 0xCD.

@@ -73,7 +73,7 @@ void PrintTo(const GoldenRun& g, std::ostream* os) {
 std::vector<GoldenRun> runs() {
   std::vector<GoldenRun> v;
   for (const fs::path& dir : cases())
-    for (int threads : {1, 2}) v.push_back({dir, threads});
+    for (int threads : {1, 2, 3, 4}) v.push_back({dir, threads});
   return v;
 }
 

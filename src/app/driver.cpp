@@ -521,16 +521,11 @@ int run_read(Run& r, in::Source& pf, in::Source& cf, const std::vector<std::stri
       r.tuned.cf = cf;
       r.tuned.pf.diag = r.tuned.cf.diag = nullptr;
     }
-    r.ts.fast.threads = r.threads;
     if (r.command_line) r.keys_quiet = !plat::input_is_terminal();
-    r.ts.fast.keys_quiet = r.keys_quiet;
-    // The run's own memory first, while a refusal leaves the reports as they were; the second
-    // thread's is a help, not a need: without it the run keeps to one thread and writes the
-    // same bytes.
-    if (r.loop == Loop::fast) {
-      fast::prepare_kept(r.ts.fast, r.par.ndkdd);
-      if (!fast::prepare_split(r.ts.fast, r.par)) r.threads = r.ts.fast.threads = 1;
-    }
+    // The run's own memory first, while a refusal leaves the reports as they were; the helpers'
+    // is a help, not a need: without it the run keeps to one thread and writes the same bytes.
+    if (r.loop == Loop::fast) fast::prepare_kept(r.ts.fast, r.par.ndkdd);
+    r.sched.begin(r.par, r.threads, r.loop, r.keys_quiet, r.ts.fast);
     prepare_ahead(r);
     // The try ahead stops with the run when its caller asks.
     if (r.ahead) r.ahead->out.stop = r.out.stop;

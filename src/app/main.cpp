@@ -45,7 +45,7 @@ constexpr const char* kUsage =
     "                 run's checks, or nothing is written. OUTDIR, another folder than the\n"
     "                 inputs', then holds exactly their input files, threshold.c too. A folder\n"
     "                 that already holds files is refused unless --force is given\n"
-    "  --threads N    use at most N threads (default: the cores available, at most 2); every\n"
+    "  --threads N    use at most N threads (default: the cores available); every\n"
     "                 output is the same byte for byte whatever N\n"
     "  --help         this text\n"
     "  --help params  every item of the parameter file, in file order, with its meaning and\n"

@@ -19,6 +19,7 @@
 #include "io/platform.h"
 #include "report/end_report.h"
 #include "report/end_table.h"
+#include "sched/scheduler.h"
 #include "search/search_state.h"
 #include "search/search_variant.h"
 
@@ -67,6 +68,9 @@ struct Run {
   plat::Services sys = plat::real_services();
   Loop loop = Loop::fast;
   int threads = 1;  // threads the run may use; the output is the same for any number
+  // Owns the helper threads, which every user of one waits for before it goes: declared before
+  // them, it goes after them.
+  sched::Scheduler sched;
   bool keys_quiet = false;  // no key can reach the run: standard input is not a terminal
   // Started by the command line, which lends it the process's terminal (keys, status line) and
   // signal handlers; a run inside another program touches neither.

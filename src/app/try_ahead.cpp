@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <exception>
-#include <functional>
 #include <new>
 #include <type_traits>
 
@@ -46,12 +44,13 @@ int32_t seed_walk_at_start(const Run& r) {
 
 void join(TryAhead& a, Run& r) {
   if (!a.running) return;
-  a.worker.join();
+  a.lane->wait();
   a.running = false;
-  r.ts.fast.threads = r.threads;
+  r.sched.lend_draws(r.ts.fast, false);
 }
 
-void run_try_ahead(TryAhead& a) {
+void run_try_ahead(void* arg) {
+  TryAhead& a = *static_cast<TryAhead*>(arg);
   try {
     a.ts.gens.kst1 = a.kst1;
     begin_try(a.par, a.now, a.ts, Loop::fast);
@@ -68,13 +67,8 @@ void run_try_ahead(TryAhead& a) {
 
 }  // namespace
 
-bool may_run_ahead(const Params& par, int threads, Loop loop, bool keys_quiet) {
-  return threads >= 2 && loop == Loop::fast && par.mode.quiet_tries &&
-         (!par.mode.decoder_polls_keys || keys_quiet);
-}
-
 TryAhead::~TryAhead() {
-  if (worker.joinable()) worker.join();
+  if (running) lane->wait();
 }
 
 void TryAheadFree::operator()(TryAhead* a) const {
@@ -83,9 +77,8 @@ void TryAheadFree::operator()(TryAhead* a) const {
 }
 
 void prepare_ahead(Run& r) {
-  // Tries long enough to be split keep both threads busy on their own.
-  if (!may_run_ahead(r.par, r.threads, r.loop, r.keys_quiet) || fast::may_split(r.par, r.ts.fast)) return;
-  // Without it the run goes on with one thread.
+  if (r.sched.ahead_lane() == nullptr) return;
+  // Without it the run goes on without tries ahead.
   void* mem = plat::populated_memory(sizeof(TryAhead));
   if (mem == nullptr) return;
   try {
@@ -99,7 +92,8 @@ void prepare_ahead(Run& r) {
   TryAhead& a = *r.ahead;
   a.par = r.par;
   a.sys = {no_key, key_none, r.sys.clock_ms, r.sys.calendar};
-  a.ts.fast.threads = 1;  // the two cores are taken by the two tries
+  a.lane = r.sched.ahead_lane();
+  a.ts.fast.helper = r.sched.ahead_draws();
 }
 
 bool claim_ahead(Run& r) {
@@ -156,16 +150,14 @@ void start_ahead(Run& r, bool started) {
   a.kst1 = started ? r.ts.gens.kst1 : seed_walk_at_start(r);
   a.end = TryEnd::done;
   ++a.started;
-  r.ts.fast.threads = 1;
+  r.sched.lend_draws(r.ts.fast, true);
   a.running = true;
-  try {
-    a.worker = std::thread(run_try_ahead, std::ref(a));
-  } catch (const std::exception&) {
-    // No thread, or no memory for one: the run keeps to its own thread from here on.
+  if (!a.lane->post(run_try_ahead, &a)) {
+    // No thread, or no memory for one: no try runs ahead from here on.
     a.running = false;
     a.usable = false;
     --a.started;
-    r.ts.fast.threads = r.threads;
+    r.sched.lend_draws(r.ts.fast, false);
   }
 }
 

@@ -1,5 +1,5 @@
-// Tries run ahead on the second core. While the run's thread decodes a try, another thread
-// decodes the try that most probably comes next: the one the search step makes when the try
+// Tries run ahead on a helper (the scheduler's lane of tries ahead). While the run's thread
+// decodes a try, the helper decodes the try that most probably comes next: the one the search step makes when the try
 // just started does not beat the best sum (most probes do not). A try reads only the
 // parameters, the current itert, nan, places and slide length, the code's taps, the threshold
 // table and the seed walk (kst1), which moves by vartotssc at every try start; everything else it
@@ -9,15 +9,14 @@
 // the same as with one thread; otherwise the try ahead is dropped.
 //
 // A try ahead must write nothing and wait for no key: runs that print error lines, progress,
-// trace or dump lines, or whose decoder could see a key, never run tries ahead (may_run_ahead).
-// It reads copies taken on the run's thread and writes only its own try state, so the two
-// threads share nothing while it runs; the run's thread joins it before it looks at its results,
-// at the end of every search and at every early end of the run, and its owner's end joins it
-// whatever way the run's thread leaves.
+// trace or dump lines, or whose decoder could see a key, never run tries ahead (the scheduler's
+// rule, sched::quiet_tries). It reads copies taken on the run's thread and writes only its own
+// try state, so the two threads share nothing while it runs; the run's thread waits for it before
+// it looks at its results, at the end of every search and at every early end of the run, and its
+// owner's end waits for it whatever way the run's thread leaves.
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <thread>
 
 #include "code/code_desc.h"
 #include "code/table.h"
@@ -25,6 +24,7 @@
 #include "decoder/try_state.h"
 #include "io/out.h"
 #include "io/params.h"
+#include "decoder/helper.h"
 #include "io/platform.h"
 #include "search/search_state.h"
 
@@ -68,8 +68,8 @@ struct TryAhead {
   TryEnd end = TryEnd::done;
   bool stopped = false;  // a stop (a signal) unwound the try, or its memory ran short
 
-  std::thread worker;
-  bool running = false;  // started and not yet joined
+  fast::Helper* lane = nullptr;  // where it runs, lent by the scheduler
+  bool running = false;  // started and not yet waited for
 
   // How the tries ahead fared, for measurement and tests.
   int64_t started = 0, taken = 0, dropped = 0;
@@ -77,15 +77,11 @@ struct TryAhead {
   TryAhead() = default;
   TryAhead(const TryAhead&) = delete;
   TryAhead& operator=(const TryAhead&) = delete;
-  // Its thread reads this state: the owner that goes waits for it first.
+  // Its helper reads this state: the owner that goes waits for it first.
   ~TryAhead();
 };
 
-// Whether a run may run tries ahead: two threads or more, the fast loop, no line written during
-// a try (wcp != 0, sprt != 2, mbmod != 2) and no key that the decoder could see (a run mode
-// whose decoder polls no key, or `keys_quiet`: standard input is not a terminal).
-bool may_run_ahead(const Params& par, int threads, Loop loop, bool keys_quiet);
-// Sets up r.ahead when the run may run tries ahead.
+// Sets up r.ahead when the scheduler runs tries ahead.
 void prepare_ahead(Run& r);
 // Before a try's start: whether a try ahead ran with exactly the inputs of the try about to
 // start. It is joined first; when it did not, it is dropped.

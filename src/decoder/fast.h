@@ -1,7 +1,9 @@
 // The block loop of a try, done with less work and the same numbers as the loop written out in
 // blocks.cpp and decoder.cpp (which stays as the reference the tests compare against). Its
-// stages live in fast_draws.cpp (the kept draws), fast_plan.cpp (the per-try plan) and
-// fast_loop.cpp (the loop).
+// stages live in fast_draws.cpp (the kept draws), fast_plan.cpp (the per-try plan), fast_step.h
+// (the step of one block), fast_stretch.cpp (stretches of plain blocks), fast_loop.cpp (the
+// try's loop and its events), fast_end.cpp (the statistics read and the try's end),
+// fast_split.cpp (the later part of a split try) and fast_merge.cpp (the merge at the split).
 #pragma once
 #include <cstdint>
 
@@ -23,17 +25,17 @@ void clear_window(Tables& t, Window& win, int32_t slidelen);
 // Blocks 0..ndkdd-1, with every statistic, print and generator state as the reference leaves them.
 TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const Table& tab,
                   TryState& ts, const plat::Services& sys, Out& out);
-// Whether the run's tries are long enough, and the run quiet enough, for a try to be split
-// between two threads (see Split): then the second thread has better things to do than tries
-// ahead. A try without iterations is never split.
+// Whether the run's tries are long enough for a try to be split between the run's thread and
+// the helper (see Split), the scheduler letting them (Tables::splits). A try without iterations
+// is never split.
 bool may_split(const Params& par, const Tables& t);
 // At start-up: the memory of the erasures kept for tries of `blocks` blocks, which the first try
-// would take, taken before the run writes anything (and before a second thread's); a
-// plat::NoMemory when there is none.
+// would take, taken before the run writes anything (and before the helper's); a plat::NoMemory
+// when there is none.
 void prepare_kept(Tables& t, int32_t blocks);
-// At start-up, when the run's tries may be split: starts the second thread, which makes its
-// memory present while the run's thread reads its inputs and prints its start. False when that
-// thread or its memory cannot be had: the run should keep to one thread (t.threads = 1).
+// At start-up, when the run's tries may be split: the later part's memory, made present by the
+// helper while the run's thread reads its inputs and prints its start. False when that memory
+// or the helper's thread cannot be had: the run should keep to one thread.
 bool prepare_split(Tables& t, const Params& par);
 // For tests: keep the draws of at most `blocks` blocks (draw the rest as they come).
 void limit_kept_draws(Tables& t, int32_t blocks);

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <new>
-#include <system_error>
 #include <thread>
 
 #include "decoder/fast_internal.h"
@@ -222,10 +221,16 @@ void reserve(Kept& k, int32_t blocks) {
   k.room = blocks;
 }
 
+void produce_job(void* arg) {
+  Kept& k = *static_cast<Kept*>(arg);
+  produce(&k, k.from, k.until, &k.stop);
+}
+
 void join(Kept& k) {
-  if (!k.producer.joinable()) return;
+  if (k.producer == nullptr) return;
   k.stop.store(true, std::memory_order_relaxed);
-  k.producer.join();
+  k.producer->wait();
+  k.producer = nullptr;
   k.n = k.ready.load(std::memory_order_acquire);
 }
 
@@ -270,17 +275,13 @@ Feed::Feed(Tables& t, int32_t kst, int32_t nan, int32_t blocks, bool external) :
   k.ready.store(k.n, std::memory_order_relaxed);
   if (k.n < want_ && !external) {
     bool started = false;
-    // A thread pays only when it has a good many blocks to make before the loop needs them.
-    if (t.threads >= 2 && want_ - k.n >= 2 * kChunk) {
+    // A helper pays only when it has a good many blocks to make before the loop needs them.
+    if (t.helper != nullptr && want_ - k.n >= 2 * kChunk) {
       k.stop.store(false, std::memory_order_relaxed);
-      try {
-        k.producer = std::thread(produce, &k, k.n, want_, &k.stop);
-        started = true;
-      } catch (const std::system_error&) {
-        // No thread to be had: make them here.
-      } catch (const std::bad_alloc&) {
-        // Nor the memory of one.
-      }
+      k.from = k.n;
+      k.until = want_;
+      started = t.helper->post(produce_job, &k);  // else none to be had: made here
+      if (started) k.producer = t.helper;
     }
     if (!started) {
       make_blocks(k, *k.maker, k.n, want_);

@@ -44,15 +44,15 @@ struct Maker {
   int32_t nan;
 };
 
-// One try's erasure bytes: the kept ones (made here, or by a producer thread when the table
-// allows threads), then those past the kept ones, made in chunks as the loop comes to them. The
-// loop's thread waits only when it catches up with the producer. Joins the producer when the
-// try ends, however it ends (a stop mid-try is fine: the kept bytes go on from where it stopped;
-// a RunStop thrown through the loop joins it on the way out).
+// One try's erasure bytes: the kept ones (made here, or on the helper when one is lent), then
+// those past the kept ones, made in chunks as the loop comes to them. The loop's thread waits
+// only when it catches up with the helper. Waits for the helper when the try ends, however it
+// ends (a stop mid-try is fine: the kept bytes go on from where it stopped; a RunStop thrown
+// through the loop waits for it on the way out).
 class Feed {
  public:
-  // `external`: the kept bytes still to make are left to the caller's thread (make_kept), which
-  // the caller joins before the Feed goes.
+  // `external`: the kept bytes still to make are left to the later part of a split try
+  // (make_kept), which the caller waits for before the Feed goes.
   Feed(Tables& t, int32_t kst, int32_t nan, int32_t blocks, bool external = false);
   ~Feed();
   Feed(const Feed&) = delete;
@@ -79,7 +79,7 @@ class Feed {
 };
 
 // Makes the kept bytes of a Feed made with `external` up to `want`, publishing them as it goes;
-// stops early when `stop` is set. Then, once the thread is joined, adopt_made.
+// stops early when `stop` is set. Then, once it has ended, adopt_made.
 void make_kept(Kept& k, int32_t want, const std::atomic<bool>& stop);
 void adopt_made(Kept& k);
 

@@ -4,15 +4,16 @@
 // The window and the plan live in one block of zeroed pages (ZeroPages), so a run pays only for
 // the rows and entries its tries reach, and all zero is their start state: an empty window and
 // empty rings; the plan is worked out anew at every try. The kept erasures have memory of their
-// own (Kept). Kept is filled by fast_draws.cpp, Plan by fast_plan.cpp and Rows by fast_loop.cpp.
+// own (Kept). Kept is filled by fast_draws.cpp, Plan by fast_plan.cpp and Rows by the block step
+// (fast_step.h).
 #pragma once
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <thread>
 
+#include "decoder/helper.h"
 #include "decoder/stats.h"
 #include "io/limits.h"
 #include "io/zero_pages.h"
@@ -29,8 +30,8 @@ struct Maker;  // fast_internal.h
 // noisegen restarts from kst at every try, so the erasures of block b are the same in every try
 // at one rate. bytes[b]: bits 0..3 the information symbols erased, bits 4..7 the checks.
 // The memory is mapped once at the size the tries need (and grown if a try needs more), its pages
-// made present at once; with threads >= 2 a producer thread makes the bytes ahead of the loop
-// (fast_draws.cpp: Feed), publishing how many are ready.
+// made present at once; with a helper lent (Tables::helper) the bytes are made there ahead of
+// the loop (fast_draws.cpp: Feed), which publishes how many are ready.
 struct Kept {
   Kept();  // out of line, where Maker is complete
   ~Kept();
@@ -49,7 +50,8 @@ struct Kept {
   std::unique_ptr<Maker> stream;  // blocks past the kept ones, in a try that gets there
   std::atomic<int32_t> ready{0};  // blocks made, as the producer publishes them
   std::atomic<bool> stop{false};  // asks the producer to stop at its next chunk
-  std::thread producer;
+  Helper* producer = nullptr;     // making bytes from `from` to `until`, while set
+  int32_t from = 0, until = 0;
   bool portable = false;  // tests: made without the machine's bit gather where it has one
 };
 
@@ -146,7 +148,7 @@ struct Plan {
   std::array<Next, lim::kLastRow + 2> next_at;
 };
 
-// ---- one try (fast_loop.cpp) ----
+// ---- one try (fast_step.h, fast_loop.cpp) ----
 
 // Checks of blocks not yet received lie below the newest row, as far as the longest tap delay,
 // which the window bounds.
@@ -231,7 +233,7 @@ inline uint64_t& sy(Rows& R, int32_t r) { return R.chk[std::size_t(kFormedAt + r
 inline uint64_t sy(const Rows& R, int32_t r) { return R.chk[std::size_t(kFormedAt + r)]; }
 inline uint64_t& ahead(Rows& R, int32_t r) { return R.chk[std::size_t(kAheadAt + r)]; }
 
-// ---- one try on two threads (fast_loop.cpp) ----
+// ---- one try on two threads (fast_split.h) ----
 //
 // The decoder forgets where it started within a few spans of its longest delay. So the later
 // part of a long try can be decoded on a second thread from an empty window started `warm`
@@ -275,17 +277,13 @@ struct Split {
   ZeroArray<uint8_t> formed;  // formed[b - s]: the first state of block b's row
 
   Split() = default;
-  ~Split();  // ends the thread (fast_loop.cpp)
+  ~Split();  // waits for the helper's job (fast_split.cpp)
   Split(const Split&) = delete;
   Split& operator=(const Split&) = delete;
 
-  // The later part's thread, started at the first split and kept for the run: each try's job is
-  // handed over by a new count in `posted`.
-  std::thread worker;
-  std::atomic<uint32_t> posted{0};
-  std::atomic<bool> quit{false};
-  const void* job = nullptr;  // the try's TailJob (fast_loop.cpp)
-  Pages* run_pages = nullptr;     // the run's thread's, made present by this thread at its start
+  // The helper that decodes the later parts (and first makes the memory of both sides present).
+  Helper* helper = nullptr;
+  Pages* run_pages = nullptr;     // the run's thread's, made present by the helper at start-up
   std::atomic<bool> present{false};  // and then set
 
   std::atomic<int32_t> progress{0};  // the run's thread's block, now and then
@@ -309,6 +307,7 @@ struct Split {
   // How the splits fared, for measurement and tests: the later part taken, its state found
   // different at s, or not taken for another reason (no split, seen too late, error limit).
   int64_t taken = 0, differed = 0, other = 0;
+  int64_t started = 0;  // later parts handed to the helper
 };
 
 struct Tables {
@@ -316,8 +315,11 @@ struct Tables {
   int32_t dirty_lo = lim::kWinRows;  // rows lo..hi of st and the formed checks may hold something
   int32_t dirty_hi = -1;
   int32_t cache_limit = kCacheBlocks;  // blocks whose draws are kept at most
-  int32_t threads = 1;  // threads the loop may use (draws made alongside the decoding)
-  bool keys_quiet = false;  // no key can reach the run: a try may be split (Split)
+  // Lent by the scheduler: the draws are made there ahead of the loop, and with `splits` the
+  // later part of a long try is decoded there. nullptr: the run's thread does it all.
+  Helper* helper = nullptr;
+  bool splits = false;  // the run's tries print nothing and see no key: they may be split
+  bool keys_quiet = false;  // no key can reach the run
   int32_t split_min = 8192;  // blocks a try needs to be split
   int32_t split_warm = 0;     // blocks the later part starts early; 0: worked out from the plan
   // For tests: when positive, the split block, whatever the threads' pace; the later part waits

@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -260,7 +261,7 @@ int default_threads() {
   CPU_ZERO(&set);
   int n = 1;
   if (sched_getaffinity(0, sizeof set, &set) == 0) n = CPU_COUNT(&set);
-  return n >= 2 ? 2 : 1;
+  return std::clamp(n, 1, 64);  // as --threads takes them
 }
 
 bool standard_streams_open() {

@@ -50,8 +50,7 @@ bool standard_streams_open();
 bool input_is_terminal();
 // Whether standard error is a terminal: someone reads the run's last words as they come.
 bool error_is_terminal();
-// Threads a run uses unless told otherwise: the cores this process may run on, at most 2 (a
-// second thread is all the run can keep busy).
+// Threads a run uses unless told otherwise: the cores this process may run on.
 int default_threads();
 // Zeroed memory for a large table of which a run may touch little: nothing is present until it
 // is touched, and then a huge page at a time where the system gives them (on a virtual machine
