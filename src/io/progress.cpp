@@ -10,6 +10,18 @@
 namespace {
 
 constexpr int32_t kBlocksPerLook = 2048;
+// Between looks at the clock, about this long at the try's pace so far: often enough for the
+// line and the file, rarely enough that the block loop keeps its long stretches of plain blocks
+// (each look ends one), which at some ten million blocks a second would otherwise come every
+// few hundred microseconds.
+constexpr double kLookSeconds = 0.05;
+constexpr int32_t kMostBlocksPerLook = 1 << 20;
+
+int32_t blocks_to_next_look(double rate) {
+  const double n = rate * kLookSeconds;
+  if (!(n > kBlocksPerLook)) return kBlocksPerLook;
+  return n < kMostBlocksPerLook ? static_cast<int32_t>(n) : kMostBlocksPerLook;
+}
 constexpr double kRedrawSeconds = 0.25;
 constexpr double kTellSeconds = 1.0;
 
@@ -88,12 +100,12 @@ void Status::try_begin(int32_t nan, int32_t blocks) {
 }
 
 void Status::update(int32_t b, int32_t ndkdd, int32_t nan, int32_t errs) {
-  countdown = kBlocksPerLook;
   const double t = monotonic_seconds();
+  const double rate = t > try_start ? b / (t - try_start) : 0.0;
+  countdown = blocks_to_next_look(rate);
   const bool draw = terminal && t - last_draw >= kRedrawSeconds;
   const bool told = t - last_told >= kTellSeconds;
   if (!draw && !told) return;
-  const double rate = t > try_start ? b / (t - try_start) : 0.0;
   const double left = rate > 0 ? (ndkdd - b) / rate : 0.0;
   if (draw) {
     last_draw = t;
