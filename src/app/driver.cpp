@@ -94,13 +94,7 @@ TunedFiles tuned_files(Run& r, const TriedWith& t, std::string name) {
 int write_file_at(int dir, const char* name, const std::string& text) {
   const int fd = openat(dir, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return errno;
-  int err = 0;
-  for (size_t done = 0; done < text.size() && err == 0;) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) err = n < 0 ? errno : EIO;
-    else done += static_cast<size_t>(n);
-  }
+  int err = plat::write_all(fd, text.data(), text.size());
   if (close(fd) != 0 && err == 0) err = errno;
   return err;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "io/platform.h"
 
 namespace {
 
@@ -307,12 +308,7 @@ bool stage(const fs::path& at, const std::string& text, std::vector<Staged>& sta
   int err = fd < 0 ? errno : 0;
   if (fd >= 0) {
     staged.push_back({at, temp});
-    for (size_t done = 0; done < text.size() && err == 0;) {
-      const ssize_t n = write(fd, text.data() + done, text.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) err = n < 0 ? errno : EIO;
-      else done += static_cast<size_t>(n);
-    }
+    err = plat::write_all(fd, text.data(), text.size());
     if (close(fd) != 0 && err == 0) err = errno;
   }
   if (err == 0) return true;

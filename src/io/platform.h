@@ -48,6 +48,9 @@ void terminal_end();
 bool standard_streams_open();
 // Whether standard input is a terminal: only then can a key reach the run (see real_services).
 bool input_is_terminal();
+// Writes all n bytes at data to fd, going on after a signal and after a short write: 0, or the
+// system's reason (errno) it stopped; EIO when the file took nothing more without one.
+int write_all(int fd, const char* data, std::size_t n);
 // Whether standard error is a terminal: someone reads the run's last words as they come.
 bool error_is_terminal();
 // Threads a run uses unless told otherwise: the cores this process may run on.

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "io/platform.h"
+
 namespace {
 
 constexpr int32_t kBlocksPerLook = 2048;
@@ -41,14 +43,7 @@ void write_file(int dir, const ProgressFigures& p) {
   const int fd = openat(dir, kProgressTemp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
                         0666);
   if (fd < 0) return;
-  ssize_t put = 0;
-  while (put < n) {
-    const ssize_t w = write(fd, text + put, static_cast<size_t>(n - put));
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) break;
-    put += w;
-  }
-  const bool whole = put == n;
+  const bool whole = plat::write_all(fd, text, static_cast<size_t>(n)) == 0;
   if (close(fd) != 0 || !whole) {
     unlinkat(dir, kProgressTemp, 0);
     return;
