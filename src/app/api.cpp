@@ -18,30 +18,14 @@
 #include "app/run_in.h"
 #include "app/startup.h"
 #include "app/write_inputs.h"
+#include "io/input.h"
 #include "io/platform.h"
 
 namespace {
 
-constexpr const char* kParamFile = "KVT5151d.c";
-constexpr const char* kControlFile = "KVT5151pd.c";
-constexpr const char* kWideFile = "threshold.c";
-
-// A problem as the run prints it: FILE:LINE: message, "warning: " before a warning's.
-std::string problem_line(const Problem& p) {
-  std::string s = p.file;
-  if (p.line > 0) {
-    s += ':';
-    s += std::to_string(p.line);
-  }
-  s += ": ";
-  if (!p.error) s += "warning: ";
-  s += p.text;
-  return s;
-}
-
 [[noreturn]] void refuse(std::string file, int line, std::string message) {
   Problem p{file, line, message, true};
-  const std::string text = problem_line(p);
+  const std::string text = problem_text(p);
   throw InputError(std::move(file), line, std::move(message), {std::move(p)}, text);
 }
 
@@ -73,7 +57,7 @@ Inputs from_texts(std::string folder, std::string params, std::string control, b
   r->wide.given = true;
   r->wide.present = in.has_wide;
   r->wide.text = in.wide_text;
-  in::Source pf = source(kParamFile, in.params_text), cf = source(kControlFile, in.control_text);
+  in::Source pf = source(in::kParamFile, in.params_text), cf = source(in::kControlFile, in.control_text);
   read_and_check(*r, pf, cf);
   r->out.discard();
   if (r->diag.any_error()) {
@@ -83,7 +67,7 @@ Inputs from_texts(std::string folder, std::string params, std::string control, b
       if (!p.error) continue;
       if (first == nullptr) first = &p;
       if (!text.empty()) text += '\n';
-      text += problem_line(p);
+      text += problem_text(p);
     }
     throw InputError(first->file, first->line, first->text, r->diag.problems, text);
   }
@@ -128,7 +112,7 @@ Inputs read_inputs(const std::string& folder) {
   } const hold{dir};
   std::string texts[3];
   bool present[3] = {true, true, true};
-  const char* names[3] = {kParamFile, kControlFile, kWideFile};
+  const char* names[3] = {in::kParamFile, in::kControlFile, in::kWideFile};
   for (size_t k = 0; k < 3; ++k) {
     bool missing = false;
     std::string why;
@@ -145,7 +129,7 @@ Inputs read_inputs(const std::string& folder) {
 }
 
 std::vector<ParamInfo> param_list(const Inputs& in) {
-  const in::Source pf = source(kParamFile, in.params_text), cf = source(kControlFile, in.control_text);
+  const in::Source pf = source(in::kParamFile, in.params_text), cf = source(in::kControlFile, in.control_text);
   std::vector<ParamInfo> list;
   const auto add = [&](const std::string& name, std::string meaning, std::string range, bool settable) {
     int32_t v = 0;
@@ -161,7 +145,7 @@ std::vector<ParamInfo> param_list(const Inputs& in) {
 }
 
 int32_t get_item(const Inputs& in, const std::string& name) {
-  const in::Source pf = source(kParamFile, in.params_text), cf = source(kControlFile, in.control_text);
+  const in::Source pf = source(in::kParamFile, in.params_text), cf = source(in::kControlFile, in.control_text);
   int32_t v = 0;
   std::string why;
   if (!file_value(name, pf, cf, in.lines, v, why)) refuse("", 0, why);
@@ -169,7 +153,7 @@ int32_t get_item(const Inputs& in, const std::string& name) {
 }
 
 void apply_sets(Inputs& in, const std::vector<std::string>& sets) {
-  in::Source pf = source(kParamFile, in.params_text), cf = source(kControlFile, in.control_text);
+  in::Source pf = source(in::kParamFile, in.params_text), cf = source(in::kControlFile, in.control_text);
   std::string why;
   if (!apply_sets(sets, pf, cf, why)) refuse("", 0, why);
   in = from_texts(in.folder, std::move(pf.text), std::move(cf.text), in.has_wide, in.wide_text);
@@ -177,7 +161,7 @@ void apply_sets(Inputs& in, const std::vector<std::string>& sets) {
 
 std::vector<std::string> check_inputs(const Inputs& in) {
   std::vector<std::string> lines;
-  for (const Problem& p : in.warnings) lines.push_back(problem_line(p));
+  for (const Problem& p : in.warnings) lines.push_back(problem_text(p));
   return lines;
 }
 
@@ -304,7 +288,7 @@ RunResult run_inputs(const Inputs& in, const RunOptions& opt) {
     r.wide.present = in.has_wide;
     r.wide.text = in.wide_text;
     r.tuned.keep = true;
-    in::Source pf = source(kParamFile, in.params_text), cf = source(kControlFile, in.control_text);
+    in::Source pf = source(in::kParamFile, in.params_text), cf = source(in::kControlFile, in.control_text);
     const int status = run_read(r, pf, cf);
     res.results_csv = r.out.to_disk ? std::string() : r.out.kept_results();
     kept = std::move(r.tuned.kept);

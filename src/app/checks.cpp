@@ -15,11 +15,10 @@
 
 #include "code/table.h"
 #include "code/window.h"
+#include "io/input.h"
 #include "search/estimate.h"
 
 namespace {
-
-constexpr const char* kParamFile = "KVT5151d.c";
 
 // The allowed range of an item, from the parameter table.
 int32_t lo_of(const char* name) { return param_row(name)->lo; }
@@ -176,14 +175,14 @@ void check_window(Run& r) {
   for (int32_t it = low; it <= top; ++it) {
     const int64_t slide = slide_for(c, it, r.code.codelen);
     if (slide < 0 || slide > lim::kMaxSlide) {
-      r.diag.error(kParamFile, r.lines.decp[static_cast<size_t>(std::max(it - 1, 0))],
+      r.diag.error(in::kParamFile, r.lines.decp[static_cast<size_t>(std::max(it - 1, 0))],
                    "slide length %lld (2*(34102-codelen) - decp[%d] with codelen=%d) is outside "
                    "0..%d",
                    static_cast<long long>(slide), it - 1, r.code.codelen, lim::kMaxSlide);
       return;
     }
     if (slide + far > lim::kLastRow) {
-      r.diag.error(kParamFile, r.lines.line("itert"),
+      r.diag.error(in::kParamFile, r.lines.line("itert"),
                    "the decoder reads %lld rows behind the newest block, past the window of %d "
                    "rows (slide length %lld at itert=%d)",
                    static_cast<long long>(far), lim::kLastRow + 1, static_cast<long long>(slide),

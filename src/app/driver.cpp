@@ -27,6 +27,7 @@
 #include "code/window.h"
 #include "decoder/blocks.h"
 #include "decoder/fast.h"
+#include "io/input.h"
 #include "io/keyboard.h"
 #include "io/stop.h"
 #include "report/end_report.h"
@@ -106,7 +107,7 @@ int folder_at(int dir, const char* name) {
 }
 
 constexpr const char* kTunedFolder = "tuned";
-constexpr const char* kTunedFiles[] = {"KVT5151d.c", "KVT5151pd.c", "threshold.c"};
+constexpr const char* kTunedFiles[] = {in::kParamFile, in::kControlFile, in::kWideFile};
 
 // A tuned/ of an earlier run in this folder would mix its blocks with this run's: the files it
 // wrote there go, and so do their folders once empty. Anything else stays.

@@ -10,11 +10,9 @@
 #include "code/code_desc.h"
 #include "code/table.h"
 #include "code/wide.h"
+#include "io/input.h"
 
 namespace {
-
-constexpr const char* kParamFile = "KVT5151d.c";
-constexpr const char* kControlFile = "KVT5151pd.c";
 
 // The input files read into the run's values, in their order; nothing is printed.
 void read_values(Run& r, in::Source& pf, in::Source& cf) {
@@ -50,7 +48,7 @@ void start_up(Run& r, in::Source& pf, in::Source& cf) {
 }  // namespace
 
 bool load_inputs(in::Source& pf, in::Source& cf, int dir, std::FILE* messages) {
-  for (auto [src, name] : {std::pair{&pf, kParamFile}, std::pair{&cf, kControlFile}}) {
+  for (auto [src, name] : {std::pair{&pf, in::kParamFile}, std::pair{&cf, in::kControlFile}}) {
     std::string why;
     if (!in::load(*src, name, &why, nullptr, dir)) {
       std::fprintf(messages, "kvt5151: cannot read input file \"%s\": %s\n", name, why.c_str());

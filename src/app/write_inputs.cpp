@@ -17,15 +17,13 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "io/input.h"
 #include "io/platform.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kWideFile = "threshold.c";
-constexpr const char* kParamName = "KVT5151d.c";
-constexpr const char* kControlName = "KVT5151pd.c";
 
 // One number of a file to replace: bytes [begin, end) of the file's text.
 struct Edit {
@@ -399,9 +397,9 @@ int write_inputs_main(Run& r, const std::vector<std::string>& sets, const WriteT
   // changes: one that cannot be read whole refuses the writing.
   std::string wide_text;
   struct stat st {};
-  const bool wide = lstat(kWideFile, &st) == 0 || errno != ENOENT;
-  if (std::string why_not; wide && !read_bytes(kWideFile, wide_text, why_not)) {
-    std::fprintf(stderr, "kvt5151: cannot read \"%s\": %s; nothing written\n", kWideFile, why_not.c_str());
+  const bool wide = lstat(in::kWideFile, &st) == 0 || errno != ENOENT;
+  if (std::string why_not; wide && !read_bytes(in::kWideFile, wide_text, why_not)) {
+    std::fprintf(stderr, "kvt5151: cannot read \"%s\": %s; nothing written\n", in::kWideFile, why_not.c_str());
     return 1;
   }
   return write_folder({npf.text, ncf.text, wide, wide_text}, ".", to, stderr, stdout);
@@ -451,7 +449,7 @@ int write_folder(const InputTexts& t, const std::string& from, const WriteTo& to
     return 1;
   }
   // A folder where a file goes would refuse its rename after the others had taken their places.
-  for (const char* name : {kParamName, kControlName, kWideFile}) {
+  for (const char* name : {in::kParamFile, in::kControlFile, in::kWideFile}) {
     const fs::path at = dir / name;
     if (lstat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
       std::fprintf(messages, "kvt5151: cannot write \"%s\": %s; nothing written\n", at.c_str(),
@@ -461,15 +459,15 @@ int write_folder(const InputTexts& t, const std::string& from, const WriteTo& to
   }
 
   std::vector<Staged> staged;
-  if (!stage(dir / kParamName, t.params, staged, messages) ||
-      !stage(dir / kControlName, t.control, staged, messages) ||
-      (wide && !stage(dir / kWideFile, t.wide, staged, messages))) {
+  if (!stage(dir / in::kParamFile, t.params, staged, messages) ||
+      !stage(dir / in::kControlFile, t.control, staged, messages) ||
+      (wide && !stage(dir / in::kWideFile, t.wide, staged, messages))) {
     drop(staged);
     return 1;
   }
   // The folder holds the inputs of these files alone: a threshold.c written there before, for
   // other inputs, would be read by its run.
-  if (const fs::path old = dir / kWideFile; !wide && unlink(old.c_str()) != 0 && errno != ENOENT) {
+  if (const fs::path old = dir / in::kWideFile; !wide && unlink(old.c_str()) != 0 && errno != ENOENT) {
     std::fprintf(messages, "kvt5151: cannot remove the older \"%s\": %s; nothing written\n", old.c_str(),
                  std::strerror(errno));
     drop(staged);
@@ -483,8 +481,8 @@ int write_folder(const InputTexts& t, const std::string& from, const WriteTo& to
     return 1;
   }
   const std::string base = to.shown.back() == '/' ? to.shown : to.shown + "/";
-  std::string written = base + kParamName + ", " + base + kControlName;
-  if (wide) written += ", " + base + kWideFile;
+  std::string written = base + in::kParamFile + ", " + base + in::kControlFile;
+  if (wide) written += ", " + base + in::kWideFile;
   std::fprintf(said, "wrote %s\n", written.c_str());
   return 0;
 }

@@ -19,7 +19,6 @@ namespace {
 
 using std::size_t;
 
-constexpr const char* kFile = "threshold.c";
 // An "nthr" field with this value marks the last threshold of the file.
 constexpr int32_t kEndMark = 1000000;
 // Wide threshold t gives or takes its value at this entry of the threshold table.
@@ -36,7 +35,7 @@ size_t ix(int32_t v) { return static_cast<size_t>(v); }
   va_start(ap, fmt);
   std::vsnprintf(msg, sizeof msg, fmt, ap);
   va_end(ap);
-  s.diag->error(kFile, in::line_of(s, at), "%s", msg);
+  s.diag->error(in::kWideFile, in::line_of(s, at), "%s", msg);
 }
 
 // T as the table and the prints take it: truncated toward zero, held to the 32-bit range.
@@ -244,10 +243,10 @@ void statistic(const WideThreshold& w, int32_t t, Stream f, bool with_position, 
 
 // threshold.c from the run's folder, or as the caller gave it.
 bool load_file(in::Source& s, const Wide& wide, int dir, std::string& why, bool& missing) {
-  if (!wide.given) return in::load(s, kFile, &why, &missing, dir);
+  if (!wide.given) return in::load(s, in::kWideFile, &why, &missing, dir);
   missing = !wide.present;
   if (missing) return false;
-  s.name = kFile;
+  s.name = in::kWideFile;
   s.text = wide.text;
   return true;
 }
@@ -264,14 +263,14 @@ void read_wide(const Params& par, const Code& code, Wide& wide, Table& tab, Out&
   std::string why;
   if (!load_file(s, wide, out.dir, why, missing)) {
     if (missing) return;  // noted at start-up; the run goes on without wide thresholds
-    fatal(out, "%s: cannot be read now (%s); it could at start-up", kFile, why.c_str());
+    fatal(out, "%s: cannot be read now (%s); it could at start-up", in::kWideFile, why.c_str());
   }
   Diag diag;
   diag.echo_warnings = false;
   s.diag = &diag;
   parse(s, par, code, wide, &tab);
   for (const Problem& p : diag.problems)
-    if (p.error) fatal(out, "%s:%d: %s", kFile, p.line, p.text.c_str());
+    if (p.error) fatal(out, "%s:%d: %s", in::kWideFile, p.line, p.text.c_str());
   reset_wide_stats(wide);
   if (wide.thresholdcount != 0) print_params(wide, out);
 }
@@ -308,9 +307,9 @@ void check_wide(const Params& par, const Code& code, const Table& /*tab*/, Diag&
     if (missing) {
       if (diag.notes)
         std::fprintf(diag.messages, "%s: not found; the run goes on without wide thresholds\n",
-                     kFile);
+                     in::kWideFile);
     } else {
-      diag.error(kFile, 0, "cannot be read: %s (to run without wide thresholds, remove it)",
+      diag.error(in::kWideFile, 0, "cannot be read: %s (to run without wide thresholds, remove it)",
                  why.c_str());
     }
     return;

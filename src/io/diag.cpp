@@ -16,15 +16,21 @@ constexpr int kShownWarnings = 20;  // a broken file can fail at every later ite
   return buf;
 }
 
-void say(std::FILE* to, const Problem& p) {
-  if (p.line > 0)
-    std::fprintf(to, "%s:%d: %s%s\n", p.file.c_str(), p.line, p.error ? "" : "warning: ",
-                 p.text.c_str());
-  else
-    std::fprintf(to, "%s: %s%s\n", p.file.c_str(), p.error ? "" : "warning: ", p.text.c_str());
-}
+void say(std::FILE* to, const Problem& p) { std::fprintf(to, "%s\n", problem_text(p).c_str()); }
 
 }  // namespace
+
+std::string problem_text(const Problem& p) {
+  std::string s = p.file;
+  if (p.line > 0) {
+    s += ':';
+    s += std::to_string(p.line);
+  }
+  s += ": ";
+  if (!p.error) s += "warning: ";
+  s += p.text;
+  return s;
+}
 
 void Diag::warn(const char* file, int line, const char* fmt, ...) {
   va_list ap;

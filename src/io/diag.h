@@ -18,6 +18,10 @@ struct Problem {
   bool error;
 };
 
+// A problem as the run prints it: "FILE:LINE: message" ("FILE: message" without a line), with
+// "warning: " before a warning's message; no line end.
+std::string problem_text(const Problem& p);
+
 // The problems of one start-up, in the order they were found. Reset: `= {}`.
 struct Diag {
   std::vector<Problem> problems;

@@ -20,6 +20,12 @@ struct Diag;
 
 namespace in {
 
+// The input files of a run, in its folder: the parameters, the search control, and the wide
+// thresholds (optional).
+inline constexpr const char* kParamFile = "KVT5151d.c";
+inline constexpr const char* kControlFile = "KVT5151pd.c";
+inline constexpr const char* kWideFile = "threshold.c";
+
 struct Source {
   std::string name;  // file name used in messages
   std::string text;  // whole file, read once
