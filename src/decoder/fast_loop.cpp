@@ -52,8 +52,6 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   if (const std::string p = try_bounds_problem(par, now, code); !p.empty())
     fatal(out, "cannot run the try: %s", p.c_str());
   Tables& t = ts.fast;
-  if (t.split && !t.split->present.load(std::memory_order_acquire))
-    t.split->present.wait(false, std::memory_order_acquire);
   Pages& pg = *t.pages;
   Rows& R = pg.rows;
   Plan& P = pg.plan;
@@ -85,7 +83,6 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     try {
       t.split = std::make_unique<Split>();
       t.split->helper = t.helper;
-      t.split->present.store(true, std::memory_order_relaxed);  // its pages come as they are touched
     } catch (const std::bad_alloc&) {
       split = false;  // the second thread's memory cannot be had: this try runs on one
     }
@@ -200,6 +197,7 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
     }
     // Racing, the later part is looked at from the split on: it may have ended already.
     if (sp != nullptr && ((b & 63) == 0 || b == race_until || (racing && b == race_s))) {
+      sp->progress.store(b, std::memory_order_relaxed);  // racing too: the later part's pace
       if (racing) {
         if (b == race_until || sp->done.load(std::memory_order_acquire)) {
           tail.wait(false);
@@ -209,7 +207,6 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
           sp = nullptr;
         }
       } else if (stop_at < 0) {
-        sp->progress.store(b, std::memory_order_relaxed);
         const int32_t s = sp->split_at.load(std::memory_order_acquire);
         if (s > b) stop_at = s;
         else if (s != 0) {  // declined, or seen too late

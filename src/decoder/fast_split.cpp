@@ -15,8 +15,10 @@ namespace fast {
 namespace {
 
 // Blocks the later part starts before its split: long enough for the decoder to forget them.
+// Two spans of the longest delay and a little more agree at the split in every run tried, one
+// span not always; a split that does not agree costs time, never a number.
 int32_t warm_blocks(const Plan& P, int32_t asked) {
-  return asked > 0 ? asked : 4 * (P.dmax + P.maxd + 1) + 256;
+  return asked > 0 ? asked : 2 * (P.dmax + P.maxd + 1) + 256;
 }
 
 // The snapshot at the split block s, taken by the later part at the top of block s, and its
@@ -78,7 +80,8 @@ void run_tail(const TailJob& j) {
   // The run's thread must see the split before it gets there.
   const auto fits = [&](int32_t s, int32_t a) { return s >= a + 2048 && s <= blocks - 1024; };
   const int32_t a = sp.progress.load(std::memory_order_acquire);
-  int32_t from = j.fixed > 0 ? std::max(0, j.fixed - warm) : start_for(a, 1.0);
+  const bool paced = sp.pace > 0;
+  int32_t from = j.fixed > 0 ? std::max(0, j.fixed - warm) : start_for(a, paced ? sp.pace : 1.0);
   if (j.fixed <= 0 && (sp.stop.load(std::memory_order_relaxed) || from < 0 || !fits(from + warm, a))) {
     sp.split_at.store(-1, std::memory_order_release);
     return;
@@ -121,8 +124,11 @@ void run_tail(const TailJob& j) {
   };
 
   int32_t b = from;
+  int32_t a_from = a;  // the run's thread's block when the later part began at `from`
   if (j.fixed > 0) {
     s = j.fixed;
+  } else if (paced) {
+    s = from + warm;
   } else {
     for (; b < from + cold; ++b) step(b);
     const int32_t a0 = sp.progress.load(std::memory_order_acquire);
@@ -139,14 +145,15 @@ void run_tail(const TailJob& j) {
       clean_after(R, P, nr);
       clear_rows(R, shifted ? 0 : low, shifted ? int32_t{lim::kLastRow} : first);
       from = b = better;
+      a_from = a1;
       nr = first = low = row_of(from, j.nr0, slide);
       shifted = false;
     }
     s = from + warm;
-    if (sp.stop.load(std::memory_order_relaxed) || !fits(s, sp.progress.load(std::memory_order_acquire))) {
-      give_up();
-      return;
-    }
+  }
+  if (j.fixed <= 0 && (sp.stop.load(std::memory_order_relaxed) || !fits(s, sp.progress.load(std::memory_order_acquire)))) {
+    give_up();
+    return;
   }
   sp.s = s;
   sp.split_at.store(s, std::memory_order_release);
@@ -198,36 +205,19 @@ void run_tail(const TailJob& j) {
     step(b);
   }
   if (b == blocks) sp.complete = true;
+  if (j.fixed <= 0) {
+    // Over the whole later part, not its first blocks: a pace taken from a few hundred blocks
+    // would set the next split far off as often as near.
+    const int32_t ran = sp.progress.load(std::memory_order_acquire) - a_from;
+    if (ran >= 1024) sp.pace = std::clamp(double(b - from) / ran, 0.25, 4.0);
+  }
   fold(R, P, stats, fresh);
   sp.end_b = b;
   sp.nr_end = nr;
   mark_dirty(sp.dirty_lo, sp.dirty_hi, low, first, shifted);
 }
 
-// The helper's first job at start-up: the run's thread's window, then the later part's own
-// window and snapshot, first touched there rather than in the first try: a page's first touch is
-// dear on a virtual machine. The run's thread waits for `present` before it touches its own (see
-// run_blocks), and for nothing more: its first try may start while the helper is still at its own.
-void make_present(void* arg) {
-  Split* const sp = static_cast<Split*>(arg);
-  const auto touch = [](void* p, size_t bytes) {
-    auto* c = static_cast<volatile char*>(p);
-    for (size_t k = 0; k < bytes; k += 4096) c[k] = 0;
-  };
-  if (sp->run_pages != nullptr) touch(sp->run_pages, sizeof(Pages));
-  sp->present.store(true, std::memory_order_release);
-  sp->present.notify_all();
-  touch(&*sp->pages, sizeof(Pages));
-  touch(&*sp->snap, sizeof(SplitRows));
-}
-
 void decode_later_part(void* job) { run_tail(*static_cast<const TailJob*>(job)); }
-
-// Nothing will be made present: the run's thread need not wait.
-void none_present(Split& sp) {
-  sp.present.store(true, std::memory_order_release);
-  sp.present.notify_all();
-}
 
 }  // namespace
 
@@ -259,11 +249,11 @@ bool prepare_split(Tables& t, const Params& par) {
   } catch (const std::bad_alloc&) {
     return false;
   }
+  // The windows' pages are left to come as the tries touch them: touched ahead, all of them,
+  // they cost a short run more than they save, and a long one's first later part would wait.
   Split& sp = *t.split;
   sp.helper = t.helper;
-  sp.run_pages = &*t.pages;
-  if (make_room(sp, par.ndkdd) && sp.helper->post(make_present, &sp)) return true;
-  none_present(sp);
+  if (make_room(sp, par.ndkdd)) return true;
   t.split.reset();  // its memory is the run's thread's now
   return false;
 }

@@ -281,12 +281,10 @@ struct Split {
   Split(const Split&) = delete;
   Split& operator=(const Split&) = delete;
 
-  // The helper that decodes the later parts (and first makes the memory of both sides present).
+  // The helper that decodes the later parts.
   Helper* helper = nullptr;
-  Pages* run_pages = nullptr;     // the run's thread's, made present by the helper at start-up
-  std::atomic<bool> present{false};  // and then set
 
-  std::atomic<int32_t> progress{0};  // the run's thread's block, now and then
+  std::atomic<int32_t> progress{0};  // the run's thread's block, every 64 blocks
   std::atomic<int32_t> split_at{0};  // s, once chosen; -1: no split in this try
   std::atomic<bool> snapped{false};  // the snapshot at s is taken
   std::atomic<bool> done{false};     // the later part has ended (its results below)
@@ -308,6 +306,11 @@ struct Split {
   // different at s, or not taken for another reason (no split, seen too late, error limit).
   int64_t taken = 0, differed = 0, other = 0;
   int64_t started = 0;  // later parts handed to the helper
+  // The later part's blocks per block of the run's thread in the same time, as the last later
+  // part ran (0: none ran yet). The two cores of a virtual machine need not be equally fast, and
+  // the later part, which logs its registers, does more per block; this stays much the same from
+  // try to try, so a later part starts where both end together without measuring first.
+  double pace = 0;
 };
 
 struct Tables {
