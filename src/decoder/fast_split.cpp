@@ -217,6 +217,20 @@ void run_tail(const TailJob& j) {
   mark_dirty(sp.dirty_lo, sp.dirty_hi, low, first, shifted);
 }
 
+// The helper's first job: the later part's window and snapshot, first touched there rather
+// than in the first later part, which would pay for the faults while the run's thread decodes
+// on (a page's first touch is dear on a virtual machine). The run's thread touches its own
+// window as it goes, as with one thread.
+void make_present(void* arg) {
+  Split* const sp = static_cast<Split*>(arg);
+  const auto touch = [](void* p, size_t bytes) {
+    auto* c = static_cast<volatile char*>(p);
+    for (size_t k = 0; k < bytes; k += 4096) c[k] = 0;
+  };
+  touch(&*sp->pages, sizeof(Pages));
+  touch(&*sp->snap, sizeof(SplitRows));
+}
+
 void decode_later_part(void* job) { run_tail(*static_cast<const TailJob*>(job)); }
 
 }  // namespace
@@ -249,11 +263,9 @@ bool prepare_split(Tables& t, const Params& par) {
   } catch (const std::bad_alloc&) {
     return false;
   }
-  // The windows' pages are left to come as the tries touch them: touched ahead, all of them,
-  // they cost a short run more than they save, and a long one's first later part would wait.
   Split& sp = *t.split;
   sp.helper = t.helper;
-  if (make_room(sp, par.ndkdd)) return true;
+  if (make_room(sp, par.ndkdd) && sp.helper->post(make_present, &sp)) return true;
   t.split.reset();  // its memory is the run's thread's now
   return false;
 }
