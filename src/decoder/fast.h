@@ -1,9 +1,10 @@
 // The block loop of a try, done with less work and the same numbers as the loop written out in
 // blocks.cpp and decoder.cpp (which stays as the reference the tests compare against). Its
 // stages live in fast_draws.cpp (the kept draws), fast_plan.cpp (the per-try plan), fast_step.h
-// (the step of one block), fast_stretch.cpp (stretches of plain blocks), fast_loop.cpp (the
-// try's loop and its events), fast_end.cpp (the statistics read and the try's end),
-// fast_split.cpp (the later part of a split try) and fast_merge.cpp (the merge at the split).
+// (the step of one block), fast_stretch.cpp (stretches of plain blocks), fast_engine.h and
+// fast_loop.cpp (the engine: one try's decoding on one thread from event to event),
+// fast_end.cpp (the statistics read and the try's end), fast_race.cpp (the run's side of a
+// split try), fast_split.cpp (its later part) and fast_merge.cpp (the merge at the split).
 #pragma once
 #include <cstdint>
 

@@ -36,7 +36,7 @@
 #include <algorithm>
 //
 // The step of one block and what the loops around it share (fast_loop.cpp, fast_stretch.cpp,
-// fast_split.cpp); the reading of the statistics and the end of a try are in fast_end.cpp.
+// fast_split.cpp, fast_race.cpp); the reading of the statistics and the end of a try are in fast_end.cpp.
 // Not for use outside fast_*.cpp.
 #pragma once
 #include <algorithm>
@@ -436,8 +436,8 @@ void finish(const Try& c, Fresh& fresh, const Start& st0, const Feed& feed, int3
 // Blocks b..until - 1 with nothing but their channel steps, their iterations and the counters
 // every block moves; the caller ends the stretch before a window shift, a print, a fold, a
 // keyboard poll, a status redraw or a split. Stops before a block that the error limit ends,
-// and returns the first block not run. A function of its own: run_blocks' other concerns would
-// take the registers this loop needs. Built for 512-bit vectors too, for the dense sends.
+// and returns the first block not run. A function of its own: the engine's events would take
+// the registers this loop needs. Built for 512-bit vectors too, for the dense sends.
 int32_t plain_blocks(const Try& c, Feed& feed, Fresh& fresh, int32_t b, int32_t until,
                      Plain& p, bool polls);
 

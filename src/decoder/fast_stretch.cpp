@@ -10,8 +10,8 @@ namespace fast {
 // Blocks b..until - 1 with nothing but their channel steps, their iterations and the counters
 // every block moves; the caller ends the stretch before a window shift, a print, a fold, a
 // keyboard poll, a status redraw or a split. Stops before a block that the error limit ends,
-// and returns the first block not run. A function of its own: run_blocks' other concerns would
-// take the registers this loop needs. Built for 512-bit vectors too, for the dense sends.
+// and returns the first block not run. A function of its own: the engine's events would take
+// the registers this loop needs. Built for 512-bit vectors too, for the dense sends.
 KVT_TARGET_CLONES("avx512f", "default")
 [[gnu::noinline]] int32_t plain_blocks(const Try& c, Feed& feed, Fresh& fresh, int32_t b, int32_t until,
                                        Plain& p, bool polls) {

@@ -148,7 +148,7 @@ struct Plan {
   std::array<Next, lim::kLastRow + 2> next_at;
 };
 
-// ---- one try (fast_step.h, fast_loop.cpp) ----
+// ---- one try (fast_step.h, fast_engine.h) ----
 
 // Checks of blocks not yet received lie below the newest row, as far as the longest tap delay,
 // which the window bounds.
