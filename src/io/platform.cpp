@@ -184,10 +184,11 @@ char* map_huge(std::size_t size) {
 std::size_t whole_blocks(std::size_t bytes) { return (bytes + kBlock - 1) / kBlock * kBlock; }
 std::size_t whole_pages(std::size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
 
-// Populated memory from this size on gets huge pages of its own: zeroing the rest of a huge
-// page costs less than the traps of the 64 or more small pages it replaces. Smaller memory is
-// mapped by the page.
-constexpr std::size_t kHugeFrom = kBlock / 8;
+// Populated memory from this size on gets huge pages of its own: on a virtual machine each small
+// page's first touch traps to the host, and zeroing the rest of a huge page costs less than the
+// traps of the 8 or more small pages it replaces (the kept erasures of a 200000-block try, 225
+// KiB, made its whole run 7% slower on small pages). Smaller memory is mapped by the page.
+constexpr std::size_t kHugeFrom = kBlock / 64;
 
 std::size_t populated_size(std::size_t bytes) {
   return bytes >= kHugeFrom ? whole_blocks(bytes) : whole_pages(bytes != 0 ? bytes : 1);
