@@ -40,15 +40,88 @@ void snapshot(Split& sp, Rows& R, const Plan& P, int32_t blocks, int32_t slide, 
   }
 }
 
-// The later part of a split try: makes the kept erasures still missing, picks the split block,
-// decodes from warm blocks before it to the end and leaves its results in sp.
-//
-// The two threads need not run equally fast (a virtual machine's cores may not be), and the
-// later part's own cost is fixed by where it starts. So it first decodes a few blocks from the
-// start that equal speeds would give, compares its pace with the run's thread's and, when they
-// differ, starts again where the two would finish together.
-void run_tail(const TailJob& j) {
-  Split& sp = j.sp;
+// The later part of a split try, on the helper: from an empty window started `warm` blocks
+// before the split block s to the end of the try, with what the merge at the split needs. Its
+// steps: where to start (start), the blocks before s (warm-up, and at the first split the pace
+// probe), the snapshot at s, the logged blocks after it, and what it leaves in sp (leave).
+class LaterPart {
+ public:
+  explicit LaterPart(const TailJob& j)
+      : j_(j),
+        sp_(j.sp),
+        pg_(*j.sp.pages),
+        R_(pg_.rows),
+        P_(pg_.plan),
+        blocks_(j.blocks),
+        slide_(j.slide),
+        c_{pg_, sp_.stats, j.par, j.code.codelen, j.ts, *j.ts.win, j.sys, j.out, false} {}
+
+  void run();
+
+ private:
+  // Where the later part starts when both finish together: the run's thread, at a and q times
+  // slower, decodes to start + warm; the later part from start to the end.
+  int32_t start_for(int32_t a, double q) const {
+    return int32_t((double(blocks_) + q * (a - warm_)) / (q + 1));
+  }
+  // The run's thread must see the split before it gets there.
+  bool fits(int32_t s, int32_t a) const { return s >= a + 2048 && s <= blocks_ - 1024; }
+  bool stopped() const { return sp_.stop.load(std::memory_order_relaxed); }
+  int32_t run_at() const { return sp_.progress.load(std::memory_order_acquire); }
+
+  // Begins (again) at block `from` with an empty window.
+  void begin_at(int32_t from, int32_t a) {
+    from_ = b_ = from;
+    a_from_ = a;
+    nr_ = first_ = low_ = row_of(from, j_.nr0, slide_);
+    shifted_ = false;
+  }
+  // Block b: its step (its first state logged from s on), the window shift and the fold.
+  void step(int32_t b) {
+    uint32_t st;
+    block<false, false, true>(c_, fresh_, bytes_[b], Here{b, nr_, P_.dmax, P_.due_mask}, &st);
+    if (b >= s_) formed_[b - s_] = uint8_t(st);
+    low_ = std::min(low_, nr_);
+    if (--nr_ < 0) {
+      shift_rows(R_, slide_, P_.maxd);
+      nr_ = slide_;
+      shifted_ = true;
+      if (b >= s_) R_.lin_cut = slide_ + 1;
+    }
+    if ((b & 0x7FFF) == 0x7FFF) fold(R_, P_, sp_.stats, fresh_);
+  }
+  bool pick_split();
+  void probe_pace();
+  void give_up() {
+    clean_after(R_, P_, nr_);
+    mark_dirty(sp_.dirty_lo, sp_.dirty_hi, low_, first_, shifted_);
+    sp_.split_at.store(-1, std::memory_order_release);
+  }
+  void at_split();
+  void decode();
+  void leave();
+
+  const TailJob& j_;
+  Split& sp_;
+  Pages& pg_;
+  Rows& R_;
+  Plan& P_;
+  const int32_t blocks_, slide_;
+  const Try c_;
+  int32_t warm_ = 0;
+  const uint8_t* bytes_ = nullptr;
+  uint8_t* formed_ = nullptr;
+  Fresh fresh_{};
+  int64_t errrel_ = INT64_MAX;  // the error limit less the earlier part's errors, once known
+  int32_t s_ = INT32_MAX;
+  int32_t from_ = 0, a_from_ = 0;  // where it began, and the run's thread's block then
+  int32_t b_ = 0, nr_ = 0, first_ = 0, low_ = 0;
+  bool shifted_ = false;
+};
+
+// Makes the kept erasures still missing, picks the split block, decodes from warm blocks
+// before it to the end and leaves its results in sp.
+void LaterPart::run() {
   // Published however it ends, after all it leaves in sp.
   struct Done {
     Split& sp;
@@ -56,165 +129,146 @@ void run_tail(const TailJob& j) {
       sp.done.store(true, std::memory_order_release);
       sp.done.notify_all();
     }
-  } done{sp};
-  Pages& pg = *sp.pages;
-  Rows& R = pg.rows;
-  Plan& P = pg.plan;
-  prepare(P, j.par, j.now, j.code, j.tab, j.dense);
-  clear_rows(R, sp.dirty_lo, sp.dirty_hi);
-  sp.dirty_lo = lim::kWinRows;
-  sp.dirty_hi = -1;
-  const int32_t blocks = j.blocks;
-  const int32_t warm = warm_blocks(P, j.warm);
-  if (j.fixed > 0) sp.split_at.store(j.fixed < blocks ? j.fixed : -1, std::memory_order_release);
-  make_kept(j.k, j.want, sp.stop);
-  if (j.fixed >= blocks) return;
+  } done{sp_};
+  prepare(P_, j_.par, j_.now, j_.code, j_.tab, j_.dense);
+  clear_rows(R_, sp_.dirty_lo, sp_.dirty_hi);
+  sp_.dirty_lo = lim::kWinRows;
+  sp_.dirty_hi = -1;
+  warm_ = warm_blocks(P_, j_.warm);
+  if (j_.fixed > 0) sp_.split_at.store(j_.fixed < blocks_ ? j_.fixed : -1, std::memory_order_release);
+  make_kept(j_.k, j_.want, sp_.stop);
+  if (j_.fixed >= blocks_) return;
+  if (!pick_split()) return;
+  decode();
+  leave();
+}
+
+// The start and the split block. The two threads need not run equally fast (a virtual machine's
+// cores may not be), and the later part's own cost is fixed by where it starts: it starts where
+// the last later part's pace says both end together. The first has no pace to go by: it decodes
+// a few blocks from the start that equal speeds would give, compares its pace with the run's
+// thread's and, when they differ, starts again where the two would finish together.
+bool LaterPart::pick_split() {
+  const int32_t a = run_at();
+  const bool paced = sp_.pace > 0;
+  const int32_t from = j_.fixed > 0 ? std::max(0, j_.fixed - warm_) : start_for(a, paced ? sp_.pace : 1.0);
+  if (j_.fixed <= 0 && (stopped() || from < 0 || !fits(from + warm_, a))) {
+    sp_.split_at.store(-1, std::memory_order_release);
+    return false;
+  }
+  bytes_ = j_.k.bytes;
+  formed_ = sp_.formed.data();
+  R_.rlog = sp_.rlog.data();
+  R_.n_rlog = 0;
+  R_.lin_cut = INT32_MAX;
+  R_.lin_len = slide_ + 1;
+  begin_at(from, a);
+  if (j_.fixed > 0) {
+    s_ = j_.fixed;
+  } else {
+    if (!paced) probe_pace();
+    s_ = from_ + warm_;
+  }
+  if (j_.fixed <= 0 && (stopped() || !fits(s_, run_at()))) {
+    give_up();
+    return false;
+  }
+  sp_.s = s_;
+  sp_.split_at.store(s_, std::memory_order_release);
+  return true;
+}
+
+void LaterPart::probe_pace() {
   // The pace is measured after the first blocks, which pay for the later part's cold caches
   // and pages.
-  const int32_t cold = std::min(1024, warm / 4), probe = std::min(4096, warm);
-  // Where the later part starts when both finish together: the run's thread, at a and q times
-  // slower, decodes to start + warm; the later part from start to the end.
-  const auto start_for = [&](int32_t a, double q) {
-    return int32_t((double(blocks) + q * (a - warm)) / (q + 1));
-  };
-  // The run's thread must see the split before it gets there.
-  const auto fits = [&](int32_t s, int32_t a) { return s >= a + 2048 && s <= blocks - 1024; };
-  const int32_t a = sp.progress.load(std::memory_order_acquire);
-  const bool paced = sp.pace > 0;
-  int32_t from = j.fixed > 0 ? std::max(0, j.fixed - warm) : start_for(a, paced ? sp.pace : 1.0);
-  if (j.fixed <= 0 && (sp.stop.load(std::memory_order_relaxed) || from < 0 || !fits(from + warm, a))) {
-    sp.split_at.store(-1, std::memory_order_release);
-    return;
+  const int32_t cold = std::min(1024, warm_ / 4), probe = std::min(4096, warm_);
+  for (; b_ < from_ + cold; ++b_) step(b_);
+  const int32_t a0 = run_at();
+  for (; b_ < from_ + probe; ++b_) step(b_);
+  const int32_t a1 = run_at();
+  // The run's thread may not have moved at all (not given a core for a while): then nothing
+  // is known.
+  const double q = std::clamp(double(probe - cold) / std::max(1, a1 - a0), 0.25, 4.0);
+  const int32_t better = start_for(a1, q);
+  // Starting again loses the blocks decoded so far: only when both would then end sooner,
+  // counted in the later part's blocks.
+  const double stay = std::max(double(blocks_ - b_), q * (from_ + warm_ - a1));
+  if (a1 - a0 >= 256 && better >= 0 && double(blocks_ - better) + 256 < stay) {
+    clean_after(R_, P_, nr_);
+    clear_rows(R_, shifted_ ? 0 : low_, shifted_ ? int32_t{lim::kLastRow} : first_);
+    begin_at(better, a1);
   }
+}
 
-  Stats& stats = sp.stats;
-  Fresh fresh{};
-  const Try c{pg, stats, j.par, j.code.codelen, j.ts, *j.ts.win, j.sys, j.out, false};
-  const uint32_t due_mask = P.due_mask;
-  const int32_t maxd = P.maxd, dmax = P.dmax, slide = j.slide;
-  const size_t last = Stats::slot(P.itert - 1);
-  const uint8_t* bytes = j.k.bytes;
-  R.rlog = sp.rlog.data();
-  R.n_rlog = 0;
-  R.lin_cut = INT32_MAX;
-  R.lin_len = slide + 1;
-  uint8_t* const formed = sp.formed.data();
-  int64_t errrel = INT64_MAX;  // the error limit less the earlier part's errors, once known
-  int32_t s = INT32_MAX;
-  int32_t nr = row_of(from, j.nr0, slide);
-  int32_t first = nr, low = nr;
-  bool shifted = false;
-  const auto step = [&](int32_t b) {
-    uint32_t st;
-    block<false, false, true>(c, fresh, bytes[b], Here{b, nr, dmax, due_mask}, &st);
-    if (b >= s) formed[b - s] = uint8_t(st);
-    low = std::min(low, nr);
-    if (--nr < 0) {
-      shift_rows(R, slide, maxd);
-      nr = slide;
-      shifted = true;
-      if (b >= s) R.lin_cut = slide + 1;
-    }
-    if ((b & 0x7FFF) == 0x7FFF) fold(R, P, stats, fresh);
-  };
-  const auto give_up = [&] {
-    clean_after(R, P, nr);
-    mark_dirty(sp.dirty_lo, sp.dirty_hi, low, first, shifted);
-    sp.split_at.store(-1, std::memory_order_release);
-  };
+// At the top of the split block: the snapshot, and the counters started afresh. (Tests wait
+// for the run's thread to get there.)
+void LaterPart::at_split() {
+  snapshot(sp_, R_, P_, blocks_, slide_, nr_);
+  sp_.snapped.store(true, std::memory_order_release);
+  sp_.stats = Stats{};
+  fresh_ = {};
+  R_.formed_rows = {};
+  R_.resolved = {};
+  R_.late_err = {};
+  R_.n_late_rows = 0;
+  R_.formed_by_state = {};
+  R_.n_rlog = 0;
+  if (j_.fixed > 0)
+    while (sp_.errs_at_split.load(std::memory_order_acquire) == 0 && !stopped()) std::this_thread::yield();
+}
 
-  int32_t b = from;
-  int32_t a_from = a;  // the run's thread's block when the later part began at `from`
-  if (j.fixed > 0) {
-    s = j.fixed;
-  } else if (paced) {
-    s = from + warm;
-  } else {
-    for (; b < from + cold; ++b) step(b);
-    const int32_t a0 = sp.progress.load(std::memory_order_acquire);
-    for (; b < from + probe; ++b) step(b);
-    const int32_t a1 = sp.progress.load(std::memory_order_acquire);
-    // The run's thread may not have moved at all (not given a core for a while): then nothing
-    // is known.
-    const double q = std::clamp(double(probe - cold) / std::max(1, a1 - a0), 0.25, 4.0);
-    const int32_t better = start_for(a1, q);
-    // Starting again loses the blocks decoded so far: only when both would then end sooner,
-    // counted in the later part's blocks.
-    const double stay = std::max(double(blocks - b), q * (from + warm - a1));
-    if (a1 - a0 >= 256 && better >= 0 && double(blocks - better) + 256 < stay) {
-      clean_after(R, P, nr);
-      clear_rows(R, shifted ? 0 : low, shifted ? int32_t{lim::kLastRow} : first);
-      from = b = better;
-      a_from = a1;
-      nr = first = low = row_of(from, j.nr0, slide);
-      shifted = false;
-    }
-    s = from + warm;
-  }
-  if (j.fixed <= 0 && (sp.stop.load(std::memory_order_relaxed) || !fits(s, sp.progress.load(std::memory_order_acquire)))) {
-    give_up();
-    return;
-  }
-  sp.s = s;
-  sp.split_at.store(s, std::memory_order_release);
-
-  sp.complete = false;
-  sp.errlimit = false;
-  for (; b < blocks; ++b) {
+// The blocks from the start to the end of the try, or to the block that the error limit ends
+// it at, or to a stop.
+void LaterPart::decode() {
+  Stats& stats = sp_.stats;
+  const size_t last = Stats::slot(P_.itert - 1);
+  sp_.complete = false;
+  sp_.errlimit = false;
+  int32_t& b = b_;
+  for (; b < blocks_; ++b) {
     // Past the split, blocks run in stretches up to the next look at the run's thread (every
     // 1024 blocks), a window shift or a fold; a stretch that the error test stops leaves its
     // block to the steps below, which stop there too.
-    if (b > s + 1 && (b & 1023) != 0) {
-      const int32_t until = std::min({blocks, (b | 1023) + 1, b + nr, b + (0x7FFF - (b & 0x7FFF))});
+    if (b > s_ + 1 && (b & 1023) != 0) {
+      const int32_t until = std::min({blocks_, (b | 1023) + 1, b + nr_, b + (0x7FFF - (b & 0x7FFF))});
       if (until > b) {
-        b = tail_blocks(c, bytes, fresh, b, until, nr, formed + (b - s), errrel, sp.errs_top);
-        low = std::min(low, nr + 1);
-        if (b == blocks) break;
+        b = tail_blocks(c_, bytes_, fresh_, b, until, nr_, formed_ + (b - s_), errrel_, sp_.errs_top);
+        low_ = std::min(low_, nr_ + 1);
+        if (b == blocks_) break;
       }
     }
-    if (b == s) {
-      snapshot(sp, R, P, blocks, slide, nr);
-      sp.snapped.store(true, std::memory_order_release);
-      stats = Stats{};
-      fresh = {};
-      R.formed_rows = {};
-      R.resolved = {};
-      R.late_err = {};
-      R.n_late_rows = 0;
-      R.formed_by_state = {};
-      R.n_rlog = 0;
-      if (j.fixed > 0)
-        while (sp.errs_at_split.load(std::memory_order_acquire) == 0 && !sp.stop.load(std::memory_order_relaxed))
-          std::this_thread::yield();
-    }
-    if ((b & 1023) == 0 || (j.fixed > 0 && b == s + 1)) {
-      if (sp.stop.load(std::memory_order_relaxed)) break;
-      if (b > s && errrel == INT64_MAX) {
-        const int64_t at = sp.errs_at_split.load(std::memory_order_acquire);
+    if (b == s_) at_split();
+    if ((b & 1023) == 0 || (j_.fixed > 0 && b == s_ + 1)) {
+      if (stopped()) break;
+      if (b > s_ && errrel_ == INT64_MAX) {
+        const int64_t at = sp_.errs_at_split.load(std::memory_order_acquire);
         if (at != 0) {
-          errrel = int64_t{j.par.errlim} - (at - 1);
-          if (errrel < sp.errs_top) break;  // crossed at an earlier block
+          errrel_ = int64_t{j_.par.errlim} - (at - 1);
+          if (errrel_ < sp_.errs_top) break;  // crossed at an earlier block
         }
       }
     }
-    sp.errs_top = stats.mc4[last];
-    if (b > s && errrel < stats.mc4[last]) {
-      sp.errlimit = sp.complete = true;
+    sp_.errs_top = stats.mc4[last];
+    if (b > s_ && errrel_ < stats.mc4[last]) {
+      sp_.errlimit = sp_.complete = true;
       break;
     }
     step(b);
   }
-  if (b == blocks) sp.complete = true;
-  if (j.fixed <= 0) {
+  if (b == blocks_) sp_.complete = true;
+}
+
+void LaterPart::leave() {
+  if (j_.fixed <= 0) {
     // Over the whole later part, not its first blocks: a pace taken from a few hundred blocks
     // would set the next split far off as often as near.
-    const int32_t ran = sp.progress.load(std::memory_order_acquire) - a_from;
-    if (ran >= 1024) sp.pace = std::clamp(double(b - from) / ran, 0.25, 4.0);
+    const int32_t ran = run_at() - a_from_;
+    if (ran >= 1024) sp_.pace = std::clamp(double(b_ - from_) / ran, 0.25, 4.0);
   }
-  fold(R, P, stats, fresh);
-  sp.end_b = b;
-  sp.nr_end = nr;
-  mark_dirty(sp.dirty_lo, sp.dirty_hi, low, first, shifted);
+  fold(R_, P_, sp_.stats, fresh_);
+  sp_.end_b = b_;
+  sp_.nr_end = nr_;
+  mark_dirty(sp_.dirty_lo, sp_.dirty_hi, low_, first_, shifted_);
 }
 
 // The helper's first job: the later part's window and snapshot, first touched there rather
@@ -231,7 +285,7 @@ void make_present(void* arg) {
   touch(&*sp->snap, sizeof(SplitRows));
 }
 
-void decode_later_part(void* job) { run_tail(*static_cast<const TailJob*>(job)); }
+void decode_later_part(void* job) { LaterPart(*static_cast<const TailJob*>(job)).run(); }
 
 }  // namespace
 

@@ -27,7 +27,7 @@
 //   other tables that count them, and the error ring, when these are read (unless error lines
 //   are printed as they come).
 // - A long try without prints or keys is split between two threads (Split in fast_tables.h):
-//   the later part is decoded by a second thread from an empty window started early (run_tail)
+//   the later part is decoded by a second thread from an empty window started early (LaterPart)
 //   and taken when the states agree at the split.
 //
 // The tap groups, send lists and pass order that this needs are worked out once per try
@@ -188,7 +188,7 @@ inline void count_late(const Try& c, Pages& pg, int W, uint32_t e) {
 void store_late_places(Stats& stats, Rows& R, uint64_t errors);
 
 // Resolves symbol i of row x at iteration W. With Log, the resolution is also written to the
-// log of the later part of a split try (see run_tail).
+// log of the later part of a split try (see LaterPart in fast_split.cpp).
 template <bool Log>
 void resolve(Pages& pg, int W, int32_t x, int i) {
   Rows& R = pg.rows;
