@@ -38,17 +38,33 @@ std::string prefix_of(const char* fmt) {
   return p == nullptr ? std::string(fmt) : std::string(fmt, static_cast<size_t>(p - fmt));
 }
 
-// The span of the integer that `fmt` reads at byte `at` of the text; false when it is not there.
-bool number_span(const std::string& text, size_t at, const char* fmt, size_t& begin, size_t& end) {
+// A silent reader over one text, made once for every number looked for in it: a tuned table
+// edits dozens of numbers in texts of some hundred kilobytes.
+struct Spans {
+  explicit Spans(const std::string& text) {
+    quiet.echo_warnings = false;
+    s.text = text;
+    s.diag = &quiet;
+  }
+  Spans(const Spans&) = delete;
+  Spans& operator=(const Spans&) = delete;
   Diag quiet;
-  quiet.echo_warnings = false;
   in::Source s;
-  s.text = text;
+};
+
+// The span of the integer that `fmt` reads at byte `at` of the text; false when it is not there.
+bool number_span(Spans& in, size_t at, const char* fmt, size_t& begin, size_t& end) {
+  in::Source& s = in.s;
+  const std::string& text = s.text;
+  in.quiet = {};
+  in.quiet.echo_warnings = false;
   s.pos = at;
-  s.diag = &quiet;
+  s.stuck = false;
+  s.line_at = 0;
+  s.line_no = 1;
   const std::string pre = prefix_of(fmt);
   in::scan(s, pre.c_str());
-  if (!quiet.problems.empty()) return false;
+  if (!in.quiet.problems.empty()) return false;
   size_t p = s.pos;
   while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p])) != 0) ++p;
   begin = p;
@@ -186,7 +202,8 @@ bool edits_of(const std::string& set, const in::Source& pf, const in::Source& cf
     const ControlPlaces places = control_places(cf.text);
     const size_t e = static_cast<size_t>(pos) + 1;
     size_t b = 0, end = 0;
-    if (!places.ok || !number_span(cf.text, table == "kdp" ? places.kdp[e] : places.kdpsw[e], " %d", b, end)) {
+    Spans control(cf.text);
+    if (!places.ok || !number_span(control, table == "kdp" ? places.kdp[e] : places.kdpsw[e], " %d", b, end)) {
       why = "--set " + set + ": " + name + " not found in " + cf.name;
       return false;
     }
@@ -197,8 +214,9 @@ bool edits_of(const std::string& set, const in::Source& pf, const in::Source& cf
   // The search-control file's two items, read at its start.
   if (name == "nstep" || name == "inmst") {
     size_t b = 0, e = 0;
-    const bool ok = number_span(cf.text, 0, " nstep=%d", b, e) &&
-                    (name == "nstep" || number_span(cf.text, e, " inmst=%d", b, e));
+    Spans control(cf.text);
+    const bool ok = number_span(control, 0, " nstep=%d", b, e) &&
+                    (name == "nstep" || number_span(control, e, " inmst=%d", b, e));
     if (!ok) {
       why = "--set " + set + ": " + name + " not found in " + cf.name;
       return false;
@@ -218,8 +236,8 @@ bool edits_of(const std::string& set, const in::Source& pf, const in::Source& cf
     if (label != name && !(twice && label == name + "2")) continue;
     int32_t old = 0;
     size_t b = 0, e = 0;
-    if (!param_value(Params{}, row, old) ||
-        !number_span(pf.text, lines.offset[k], row.format, b, e)) {
+    Spans params(pf.text);
+    if (!param_value(Params{}, row, old) || !number_span(params, lines.offset[k], row.format, b, e)) {
       why = "--set " + set + ": " + name + " is not a single whole number that can be set";
       return false;
     }
@@ -490,24 +508,24 @@ int write_folder(const InputTexts& t, const std::string& from, const WriteTo& to
 bool tuned_texts(const TriedWith& t, const in::Source& pf, const in::Source& cf, const ParamLines& lines,
                  const Code& code, std::string& params, std::string& control) {
   std::vector<Edit> edits;
-  const auto edit = [&edits](bool in_control, const std::string& text, size_t at, const char* fmt,
-                             int32_t value) {
+  Spans params_in(pf.text), control_in(cf.text);
+  const auto edit = [&edits, &control_in](Spans& in, size_t at, const char* fmt, int32_t value) {
     size_t b = 0, e = 0;
-    if (!number_span(text, at, fmt, b, e)) return false;
-    edits.push_back({in_control, b, e, std::to_string(value)});
+    if (!number_span(in, at, fmt, b, e)) return false;
+    edits.push_back({&in == &control_in, b, e, std::to_string(value)});
     return true;
   };
   const ControlPlaces places = control_places(cf.text);
   if (!places.ok) return false;
   for (size_t e = 1; e < static_cast<size_t>(lim::kKdp); ++e)
-    if (t.kdp[e] != places.kdp_value[e] && !edit(true, cf.text, places.kdp[e], " %d", t.kdp[e])) return false;
+    if (t.kdp[e] != places.kdp_value[e] && !edit(control_in, places.kdp[e], " %d", t.kdp[e])) return false;
 
   const std::span<const ParamRow> rows = param_table();
   const auto row_at = [&rows, &lines](const char* name) {
     return lines.offset[static_cast<size_t>(param_row(name) - rows.data())];
   };
-  if (!edit(false, pf.text, row_at("nan"), param_row("nan")->format, t.nan) ||
-      !edit(false, pf.text, row_at("itert"), param_row("itert")->format, t.itert))
+  if (!edit(params_in, row_at("nan"), param_row("nan")->format, t.nan) ||
+      !edit(params_in, row_at("itert"), param_row("itert")->format, t.itert))
     return false;
   // The decoder places, walked from the list's label as the reader reads them.
   Diag quiet;
@@ -522,13 +540,13 @@ bool tuned_texts(const TriedWith& t, const in::Source& pf, const in::Source& cf,
     int32_t v = 0;
     in::scan_item(s, "%d ", {"decp[%d]", static_cast<int32_t>(k)}, &v);
     if (s.stuck) return false;
-    if (v != t.decp[k] && !edit(false, pf.text, at, "%d ", t.decp[k])) return false;
+    if (v != t.decp[k] && !edit(params_in, at, "%d ", t.decp[k])) return false;
   }
   // The tap counts in force become the start weights.
   for (size_t i = 0; i < static_cast<size_t>(lim::kNk); ++i)
     for (size_t j = 0; j < static_cast<size_t>(lim::kNr); ++j)
       if (t.taps[i][j] != code.massJw[i][j] &&
-          !edit(false, pf.text, static_cast<size_t>(code.massJw_at[i][j]), "%d ", t.taps[i][j]))
+          !edit(params_in, static_cast<size_t>(code.massJw_at[i][j]), "%d ", t.taps[i][j]))
         return false;
   params = apply(pf.text, edits, false);
   control = apply(cf.text, edits, true);
