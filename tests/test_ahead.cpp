@@ -305,11 +305,15 @@ std::map<std::string, std::string> outputs(const char* example, const std::strin
   return got;
 }
 
-void same_with_one_and_two_threads(const char* example, const std::string& settings) {
-  const auto one = outputs(example, settings, 1), two = outputs(example, settings, 2);
-  for (const auto& [name, text] : one) {
-    EXPECT_EQ(two.at(name), text) << name;
-    EXPECT_FALSE(text.empty()) << name;
+// Every --threads from 2 to 4 (more threads than these machines' two cores included) against one.
+void same_with_one_to_four_threads(const char* example, const std::string& settings) {
+  const auto one = outputs(example, settings, 1);
+  for (int threads = 2; threads <= 4; ++threads) {
+    const auto more = outputs(example, settings, threads);
+    for (const auto& [name, text] : one) {
+      EXPECT_EQ(more.at(name), text) << name << " with " << threads << " threads";
+      EXPECT_FALSE(text.empty()) << name;
+    }
   }
 }
 
@@ -346,8 +350,8 @@ Helped helped_in_process(const char* example, const std::vector<std::string>& se
   return h;
 }
 
-TEST(TriesAheadRun, ExampleFirstSearchSameWithOneAndTwoThreads) {
-  same_with_one_and_two_threads("first-search", "");
+TEST(TriesAheadRun, ExampleFirstSearchSameWithOneToFourThreads) {
+  same_with_one_to_four_threads("first-search", "");
   const Helped h = helped_in_process("first-search", {});
   EXPECT_GT(h.ahead, 0);
   EXPECT_GT(h.jobs, 0);
@@ -355,14 +359,14 @@ TEST(TriesAheadRun, ExampleFirstSearchSameWithOneAndTwoThreads) {
 
 // Tries long enough to be split between the two threads: a plain simulation at four rates
 // without error lines, and a search.
-TEST(TriesAheadRun, LongPlainTriesSameWithOneAndTwoThreads) {
-  same_with_one_and_two_threads("plain-sweep", "--set wcp=1 --set ndkdd=70000");
+TEST(TriesAheadRun, LongPlainTriesSameWithOneToFourThreads) {
+  same_with_one_to_four_threads("plain-sweep", "--set wcp=1 --set ndkdd=70000");
   const Helped h = helped_in_process("plain-sweep", {"wcp=1", "ndkdd=70000"});
   EXPECT_GT(h.parts, 0);
   EXPECT_GE(h.jobs, h.parts);
 }
-TEST(TriesAheadRun, LongSearchTriesSameWithOneAndTwoThreads) {
-  same_with_one_and_two_threads("first-search", "--set ndkdd=12000");
+TEST(TriesAheadRun, LongSearchTriesSameWithOneToFourThreads) {
+  same_with_one_to_four_threads("first-search", "--set ndkdd=12000");
   const Helped h = helped_in_process("first-search", {"ndkdd=12000"});
   EXPECT_GT(h.parts, 0);
   EXPECT_GE(h.jobs, h.parts);
