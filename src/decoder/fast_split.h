@@ -1,5 +1,6 @@
-// The two sides of a try split between two threads (Split in fast_tables.h): the later part
-// (fast_split.cpp) and the merge of its results into the run's at the split (fast_merge.cpp).
+// A try split between two threads (Split in fast_tables.h): the later part (fast_split.cpp), its
+// handle on the run's side (Tail, used by Race in fast_race.cpp) and the merge of its results
+// into the run's at the split (fast_merge.cpp).
 // Not for use outside fast_*.cpp.
 #pragma once
 #include <cstdint>
@@ -35,8 +36,8 @@ bool make_room(Split& sp, int32_t blocks);
 // Hands the later part to the helper; false when there is none to be had.
 bool post_later_part(Split& sp, const TailJob& job);
 
-// The run's side of a split try: hands the later part to the helper and stops and waits for it
-// however the try ends.
+// The later part as the run's side (Race) holds it: handed to the helper, and stopped and waited
+// for however the try ends.
 class Tail {
  public:
   explicit Tail(Tables& t) : k_(t.kept) {}
