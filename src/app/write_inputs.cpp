@@ -56,8 +56,7 @@ struct Spans {
 bool number_span(Spans& in, size_t at, const char* fmt, size_t& begin, size_t& end) {
   in::Source& s = in.s;
   const std::string& text = s.text;
-  in.quiet = {};
-  in.quiet.echo_warnings = false;
+  in.quiet.problems.clear();
   s.pos = at;
   s.stuck = false;
   s.line_at = 0;

@@ -6,8 +6,6 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
-#include <memory>
-#include <new>
 #include <thread>
 
 #include "code/code_desc.h"
@@ -16,17 +14,7 @@
 
 namespace fast {
 
-bool split_this_try(Tables& t, const Params& par) {
-  if (!may_split(par, t)) return false;
-  if (t.split) return true;
-  try {
-    t.split = std::make_unique<Split>();
-  } catch (const std::bad_alloc&) {
-    return false;  // the second thread's memory cannot be had: this try runs on one
-  }
-  t.split->helper = t.helper;
-  return true;
-}
+bool split_this_try(Tables& t, const Params& par) { return may_split(par, t) && have_split(t); }
 
 Race::Race(Engine& e, bool split) : e_(e), tail_(e.t) {
   Tables& t = e.t;

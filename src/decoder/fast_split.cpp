@@ -310,13 +310,20 @@ Split::~Split() {
   if (helper != nullptr) helper->wait();
 }
 
-bool prepare_split(Tables& t, const Params& par) {
-  if (!may_split(par, t)) return true;
+bool have_split(Tables& t) {
+  if (t.split) return true;
   try {
-    if (!t.split) t.split = std::make_unique<Split>();
+    t.split = std::make_unique<Split>();
   } catch (const std::bad_alloc&) {
     return false;
   }
+  t.split->helper = t.helper;
+  return true;
+}
+
+bool prepare_split(Tables& t, const Params& par) {
+  if (!may_split(par, t)) return true;
+  if (!have_split(t)) return false;
   Split& sp = *t.split;
   sp.helper = t.helper;
   if (make_room(sp, par.ndkdd) && sp.helper->post(make_present, &sp)) return true;

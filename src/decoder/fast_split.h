@@ -30,6 +30,9 @@ struct TailJob {
   bool dense;
 };
 
+// The later part's state, made (with the helper lent to it) when the run has none yet; false
+// when its memory cannot be had: the try then runs on one thread, with the same numbers.
+bool have_split(Tables& t);
 // Room for the logs of tries of `blocks` blocks; false when it cannot be had: the try then runs
 // on one thread, with the same numbers.
 bool make_room(Split& sp, int32_t blocks);
