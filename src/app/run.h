@@ -46,6 +46,8 @@ struct TriedWith {
 
 // Input files that start a run with the table of one results block ("01-nan400": the block's
 // number and rate), or of the end of the run.
+struct TunedPlaces;  // app/write_inputs.h
+
 struct TunedFiles {
   std::string name;
   std::string params, control;
@@ -57,6 +59,7 @@ struct Tuned {
   bool wanted = false;  // the run changes its table (a search, random variants)
   bool keep = false;    // kept in `kept` and `end` for the caller (as well as written)
   in::Source pf, cf;    // the input texts the run read, settings written in
+  std::shared_ptr<TunedPlaces> places;  // in pf and cf, found at the first table
   TriedWith tried;      // what the latest try ran with
   int32_t blocks = 0;   // results blocks so far
   bool cleared = false; // an older run's tuned/ has been emptied

@@ -504,29 +504,26 @@ int write_folder(const InputTexts& t, const std::string& from, const WriteTo& to
   return 0;
 }
 
-bool tuned_texts(const TriedWith& t, const in::Source& pf, const in::Source& cf, const ParamLines& lines,
-                 const Code& code, std::string& params, std::string& control) {
-  std::vector<Edit> edits;
-  Spans params_in(pf.text), control_in(cf.text);
-  const auto edit = [&edits, &control_in](Spans& in, size_t at, const char* fmt, int32_t value) {
-    size_t b = 0, e = 0;
-    if (!number_span(in, at, fmt, b, e)) return false;
-    edits.push_back({&in == &control_in, b, e, std::to_string(value)});
-    return true;
-  };
-  const ControlPlaces places = control_places(cf.text);
-  if (!places.ok) return false;
-  for (size_t e = 1; e < static_cast<size_t>(lim::kKdp); ++e)
-    if (t.kdp[e] != places.kdp_value[e] && !edit(control_in, places.kdp[e], " %d", t.kdp[e])) return false;
+struct TunedPlaces {
+  TunedPlaces(const in::Source& pf, const in::Source& cf) : params(pf.text), control(cf.text), kdp(control_places(cf.text)) {}
+  Spans params, control;
+  ControlPlaces kdp;
+  size_t nan = 0, itert = 0;
+  // The decoder places, walked from the list's label as the reader reads them: where each one's
+  // reading begins, and its value; false when the walk stuck.
+  bool decp_ok = false;
+  std::vector<size_t> decp_at;
+  std::vector<int32_t> decp_value;
+};
 
+std::shared_ptr<TunedPlaces> tuned_places(const in::Source& pf, const in::Source& cf, const ParamLines& lines) {
+  auto p = std::make_shared<TunedPlaces>(pf, cf);
   const std::span<const ParamRow> rows = param_table();
   const auto row_at = [&rows, &lines](const char* name) {
     return lines.offset[static_cast<size_t>(param_row(name) - rows.data())];
   };
-  if (!edit(params_in, row_at("nan"), param_row("nan")->format, t.nan) ||
-      !edit(params_in, row_at("itert"), param_row("itert")->format, t.itert))
-    return false;
-  // The decoder places, walked from the list's label as the reader reads them.
+  p->nan = row_at("nan");
+  p->itert = row_at("itert");
   Diag quiet;
   quiet.echo_warnings = false;
   in::Source s;
@@ -535,12 +532,42 @@ bool tuned_texts(const TriedWith& t, const in::Source& pf, const in::Source& cf,
   s.diag = &quiet;
   in::scan(s, param_row("decp")->format);
   for (size_t k = 0; k < static_cast<size_t>(lim::kDecp); ++k) {
-    const size_t at = s.pos;
+    p->decp_at.push_back(s.pos);
     int32_t v = 0;
     in::scan_item(s, "%d ", {"decp[%d]", static_cast<int32_t>(k)}, &v);
-    if (s.stuck) return false;
-    if (v != t.decp[k] && !edit(params_in, at, "%d ", t.decp[k])) return false;
+    if (s.stuck) return p;
+    p->decp_value.push_back(v);
   }
+  p->decp_ok = true;
+  return p;
+}
+
+bool tuned_texts(const TriedWith& t, const in::Source& pf, const in::Source& cf, const ParamLines& lines,
+                 const Code& code, std::string& params, std::string& control) {
+  return tuned_texts(t, *tuned_places(pf, cf, lines), pf, cf, code, params, control);
+}
+
+bool tuned_texts(const TriedWith& t, TunedPlaces& places, const in::Source& pf, const in::Source& cf,
+                 const Code& code, std::string& params, std::string& control) {
+  std::vector<Edit> edits;
+  Spans& params_in = places.params;
+  Spans& control_in = places.control;
+  const auto edit = [&edits, &control_in](Spans& in, size_t at, const char* fmt, int32_t value) {
+    size_t b = 0, e = 0;
+    if (!number_span(in, at, fmt, b, e)) return false;
+    edits.push_back({&in == &control_in, b, e, std::to_string(value)});
+    return true;
+  };
+  const ControlPlaces& kdp = places.kdp;
+  if (!kdp.ok) return false;
+  for (size_t e = 1; e < static_cast<size_t>(lim::kKdp); ++e)
+    if (t.kdp[e] != kdp.kdp_value[e] && !edit(control_in, kdp.kdp[e], " %d", t.kdp[e])) return false;
+  if (!edit(params_in, places.nan, param_row("nan")->format, t.nan) ||
+      !edit(params_in, places.itert, param_row("itert")->format, t.itert))
+    return false;
+  if (!places.decp_ok) return false;
+  for (size_t k = 0; k < static_cast<size_t>(lim::kDecp); ++k)
+    if (places.decp_value[k] != t.decp[k] && !edit(params_in, places.decp_at[k], "%d ", t.decp[k])) return false;
   // The tap counts in force become the start weights.
   for (size_t i = 0; i < static_cast<size_t>(lim::kNk); ++i)
     for (size_t j = 0; j < static_cast<size_t>(lim::kNr); ++j)

@@ -2,6 +2,7 @@
 // It runs the jobs posted to it in order, holding one more while it runs one; its end waits for
 // them and joins the thread, however the run's thread leaves.
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -30,6 +31,9 @@ class Lane final : public fast::Helper {
   void (*next_)(void*) = nullptr;  // the job held, not begun
   void* next_arg_ = nullptr;
   bool running_ = false;
+  // Set by a post, cleared when its job is begun: the thread looks at it while it waits a
+  // little before it sleeps.
+  std::atomic<bool> posted_{false};
   bool quit_ = false;
   long done_ = 0;
   std::thread thread_;
