@@ -333,6 +333,18 @@ struct Tables {
   bool dense = true;  // tests: false keeps the send lists where dense sends would be taken
   Kept kept;
   std::unique_ptr<Split> split;  // made at start-up (prepare_split) or at the first split
+  // The helper making `split` at start-up, and the blocks to make room for: nothing looks at
+  // `split` until that job has ended (have_split waits, and so does this going).
+  struct Making {
+    Helper* by = nullptr;
+    int32_t blocks = 0;
+    Making() = default;
+    Making(const Making&) = delete;
+    Making& operator=(const Making&) = delete;
+    ~Making() {
+      if (by != nullptr) by->wait();
+    }
+  } making;
 };
 
 }  // namespace fast
