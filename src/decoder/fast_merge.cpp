@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "decoder/fast_split.h"
 
@@ -42,6 +43,19 @@ void save_counts(Counts& a, const Rows& R, const Stats& stats) {
   a.stats = stats;
 }
 
+namespace {
+
+constexpr uint64_t kLow = 0x0F0F0F0F0F0F0F0Full;
+
+// The set bits of eight bytes of at most four bits each (no popcount instruction is assumed).
+int32_t bits(uint64_t x) {
+  x -= x >> 1 & 0x0505050505050505ull;
+  x = (x & 0x0303030303030303ull) + (x >> 2 & 0x0303030303030303ull);
+  return int32_t((x * 0x0101010101010101ull) >> 56);
+}
+
+}  // namespace
+
 // The later part's counters, put right for the registers and added to the run's at the split:
 // into the later part's rows, and into `stats`, which holds the run's statistics at the split.
 void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats) {
@@ -53,10 +67,23 @@ void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats) {
   const int32_t slide = T.lin_len - 1;
   const uint8_t* const mask = S.mask.data();
   const uint8_t* formed = sp.formed.data();
+  // A row's first state `was` (registers in its high four bits) becomes was ^ m << 4: the
+  // registers u = was >> 4 become u ^ m, and the flips v = (was ^ was >> 4) & 15 become v ^ m.
+  // Eight rows at a time, a byte each, their masks read backwards (rows run downwards).
   int64_t rc = 0, fl = 0;
   for (int32_t nr = sp.nr_s, left = sp.end_b - sp.s; left > 0; nr = slide) {
     const int32_t n = std::min(left, nr + 1);  // rows nr down to nr - n + 1
-    for (int32_t k = 0; k < n; ++k) {
+    int32_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+      uint64_t w, m;
+      std::memcpy(&w, formed + k, 8);
+      std::memcpy(&m, mask + (nr - k - 7), 8);
+      m = __builtin_bswap64(m);
+      const uint64_t u = w >> 4 & kLow, v = (w ^ w >> 4) & kLow;
+      rc += bits(u ^ m) - bits(u);
+      fl += bits(v ^ m) - bits(v);
+    }
+    for (; k < n; ++k) {
       const uint32_t was = formed[k], is = was ^ uint32_t{mask[nr - k]} << 4;
       rc += int32_t{pop4[is >> 4]} - pop4[was >> 4];
       fl += int32_t{pop4[(is ^ is >> 4) & 15u]} - pop4[(was ^ was >> 4) & 15u];
