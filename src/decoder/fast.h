@@ -34,10 +34,9 @@ bool may_split(const Params& par, const Tables& t);
 // would take, taken before the run writes anything (and before the helper's); a plat::NoMemory
 // when there is none.
 void prepare_kept(Tables& t, int32_t blocks);
-// At start-up, when the run's tries may be split: the later part's memory, made and its pages
-// touched by the helper before its first later part. False when the helper's thread cannot be
-// had: the run should keep to one thread. (Memory the helper cannot have is tried for again at
-// the first split try; without it the tries run on one thread.)
+// At start-up, when the run's tries may be split: the later part's memory, its pages touched by
+// the helper before its first later part. False when that memory or the helper's thread cannot
+// be had: the run should keep to one thread.
 bool prepare_split(Tables& t, const Params& par);
 // For tests: keep the draws of at most `blocks` blocks (draw the rest as they come).
 void limit_kept_draws(Tables& t, int32_t blocks);

@@ -271,27 +271,18 @@ void LaterPart::leave() {
   mark_dirty(sp_.dirty_lo, sp_.dirty_hi, low_, first_, shifted_);
 }
 
-// The helper's first job: the later part's state made, and its window and snapshot first
-// touched there rather than in the first later part, which would pay for the faults while the
-// run's thread decodes on (a page's first touch is dear on a virtual machine: the state alone
-// cost the run's start-up most of a millisecond). The run's thread touches its own window as it
-// goes, as with one thread.
-void make_split(void* arg) {
-  Tables& t = *static_cast<Tables*>(arg);
-  try {
-    t.split = std::make_unique<Split>();
-  } catch (const std::bad_alloc&) {
-    return;  // the first split try tries again, on the run's thread
-  }
-  Split& sp = *t.split;
-  sp.helper = t.making.by;
-  if (!make_room(sp, t.making.blocks)) return;  // likewise
+// The helper's first job: the later part's window and snapshot, first touched there rather
+// than in the first later part, which would pay for the faults while the run's thread decodes
+// on (a page's first touch is dear on a virtual machine). The run's thread touches its own
+// window as it goes, as with one thread.
+void make_present(void* arg) {
+  Split* const sp = static_cast<Split*>(arg);
   const auto touch = [](void* p, size_t bytes) {
     auto* c = static_cast<volatile char*>(p);
     for (size_t k = 0; k < bytes; k += 4096) c[k] = 0;
   };
-  touch(&*sp.pages, sizeof(Pages));
-  touch(&*sp.snap, sizeof(SplitRows));
+  touch(&*sp->pages, sizeof(Pages));
+  touch(&*sp->snap, sizeof(SplitRows));
 }
 
 void decode_later_part(void* job) { LaterPart(*static_cast<const TailJob*>(job)).run(); }
@@ -320,13 +311,9 @@ Split::~Split() {
 }
 
 bool have_split(Tables& t) {
-  if (t.making.by != nullptr) {
-    t.making.by->wait();
-    t.making.by = nullptr;
-  }
   if (t.split) return true;
   try {
-    t.split = std::make_unique<Split>();
+    t.split.emplace();
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -335,11 +322,12 @@ bool have_split(Tables& t) {
 }
 
 bool prepare_split(Tables& t, const Params& par) {
-  if (!may_split(par, t) || t.split || t.making.by != nullptr) return true;
-  t.making.blocks = par.ndkdd;
-  t.making.by = t.helper;
-  if (t.helper->post(make_split, &t)) return true;
-  t.making.by = nullptr;
+  if (!may_split(par, t)) return true;
+  if (!have_split(t)) return false;
+  Split& sp = *t.split;
+  sp.helper = t.helper;
+  if (make_room(sp, par.ndkdd) && sp.helper->post(make_present, &sp)) return true;
+  t.split.reset();  // its memory is the run's thread's now
   return false;
 }
 

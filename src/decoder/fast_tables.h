@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "decoder/helper.h"
 #include "decoder/stats.h"
@@ -332,19 +333,10 @@ struct Tables {
                            // before it waits for the later part
   bool dense = true;  // tests: false keeps the send lists where dense sends would be taken
   Kept kept;
-  std::unique_ptr<Split> split;  // made at start-up (prepare_split) or at the first split
-  // The helper making `split` at start-up, and the blocks to make room for: nothing looks at
-  // `split` until that job has ended (have_split waits, and so does this going).
-  struct Making {
-    Helper* by = nullptr;
-    int32_t blocks = 0;
-    Making() = default;
-    Making(const Making&) = delete;
-    Making& operator=(const Making&) = delete;
-    ~Making() {
-      if (by != nullptr) by->wait();
-    }
-  } making;
+  // Made at start-up (prepare_split) or at the first split. Held here rather than on the heap:
+  // the run's state is mapped with its pages present, and the fresh pages of a heap block this
+  // size cost the start-up most of a millisecond on a virtual machine.
+  std::optional<Split> split;
 };
 
 }  // namespace fast
