@@ -275,14 +275,18 @@ void LaterPart::leave() {
 // than in the first later part, which would pay for the faults while the run's thread decodes
 // on (a page's first touch is dear on a virtual machine). The run's thread touches its own
 // window as it goes, as with one thread.
+// A run that ends first (a single short try) does not wait for it: the touch stops there.
 void make_present(void* arg) {
   Split* const sp = static_cast<Split*>(arg);
-  const auto touch = [](void* p, size_t bytes) {
+  const auto touch = [sp](void* p, size_t bytes) {
     auto* c = static_cast<volatile char*>(p);
-    for (size_t k = 0; k < bytes; k += 4096) c[k] = 0;
+    for (size_t k = 0; k < bytes; k += 4096) {
+      if (k % (size_t(64) << 12) == 0 && sp->leaving.load(std::memory_order_relaxed)) return false;
+      c[k] = 0;
+    }
+    return true;
   };
-  touch(&*sp->pages, sizeof(Pages));
-  touch(&*sp->snap, sizeof(SplitRows));
+  if (touch(&*sp->pages, sizeof(Pages))) touch(&*sp->snap, sizeof(SplitRows));
 }
 
 void decode_later_part(void* job) { LaterPart(*static_cast<const TailJob*>(job)).run(); }
@@ -307,6 +311,7 @@ bool post_later_part(Split& sp, const TailJob& job) {
 }
 
 Split::~Split() {
+  leaving.store(true, std::memory_order_relaxed);
   if (helper != nullptr) helper->wait();
 }
 
