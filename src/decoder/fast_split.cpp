@@ -275,13 +275,15 @@ void LaterPart::leave() {
 // than in the first later part, which would pay for the faults while the run's thread decodes
 // on (a page's first touch is dear on a virtual machine). The run's thread touches its own
 // window as it goes, as with one thread.
-// A run that ends first (a single short try) does not wait for it: the touch stops there.
+// It gives way to the first later part, which would otherwise start only after it (a
+// millisecond or more): what that part uses it then touches itself. A run that ends first does
+// not wait for it either.
 void make_present(void* arg) {
   Split* const sp = static_cast<Split*>(arg);
   const auto touch = [sp](void* p, size_t bytes) {
     auto* c = static_cast<volatile char*>(p);
     for (size_t k = 0; k < bytes; k += 4096) {
-      if (k % (size_t(64) << 12) == 0 && sp->leaving.load(std::memory_order_relaxed)) return false;
+      if (k % (size_t(64) << 12) == 0 && sp->touched_enough.load(std::memory_order_relaxed)) return false;
       c[k] = 0;
     }
     return true;
@@ -305,13 +307,14 @@ bool make_room(Split& sp, int32_t blocks) {
 }
 
 bool post_later_part(Split& sp, const TailJob& job) {
+  sp.touched_enough.store(true, std::memory_order_relaxed);
   if (sp.helper == nullptr || !sp.helper->post(decode_later_part, const_cast<TailJob*>(&job))) return false;
   ++sp.started;
   return true;
 }
 
 Split::~Split() {
-  leaving.store(true, std::memory_order_relaxed);
+  touched_enough.store(true, std::memory_order_relaxed);
   if (helper != nullptr) helper->wait();
 }
 

@@ -291,7 +291,9 @@ struct Split {
   std::atomic<bool> done{false};     // the later part has ended (its results below)
   std::atomic<bool> stop{false};     // the later part is not wanted (any more)
   std::atomic<int64_t> errs_at_split{0};  // the earlier part's errors at s, plus 1 once known
-  std::atomic<bool> leaving{false};  // the run ends: the helper's first touch of the pages stops
+  // A later part waits for the helper, or the run ends: the helper's first touch of its pages
+  // stops, and the later part touches what it uses as it goes.
+  std::atomic<bool> touched_enough{false};
 
   // Written by the later part before it ends.
   int32_t s = 0, nr_s = 0;       // the split and its row
