@@ -86,7 +86,7 @@ TunedFiles tuned_files(Run& r, const TriedWith& t, std::string name) {
   TunedFiles f;
   f.name = std::move(name);
   if (!r.tuned.places) r.tuned.places = tuned_places(r.tuned.pf, r.tuned.cf, r.lines);
-  if (!tuned_texts(t, *r.tuned.places, r.tuned.pf, r.tuned.cf, r.code, f.params, f.control))
+  if (!tuned_texts(t, *r.tuned.places, r.code, f.params, f.control))
     fatal(r.out, "the tuned input files of %s cannot be made: a number of the input files is "
           "not where it was read", f.name.c_str());
   return f;

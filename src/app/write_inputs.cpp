@@ -505,7 +505,8 @@ int write_folder(const InputTexts& t, const std::string& from, const WriteTo& to
 }
 
 struct TunedPlaces {
-  TunedPlaces(const in::Source& pf, const in::Source& cf) : params(pf.text), control(cf.text), kdp(control_places(cf.text)) {}
+  TunedPlaces(const in::Source& pf, const in::Source& cf)
+      : params(pf.text), control(cf.text), kdp(control_places(cf.text)) {}
   Spans params, control;
   ControlPlaces kdp;
   size_t nan = 0, itert = 0;
@@ -524,12 +525,8 @@ std::shared_ptr<TunedPlaces> tuned_places(const in::Source& pf, const in::Source
   };
   p->nan = row_at("nan");
   p->itert = row_at("itert");
-  Diag quiet;
-  quiet.echo_warnings = false;
-  in::Source s;
-  s.text = pf.text;
+  in::Source& s = p->params.s;  // number_span sets it going afresh for every number
   s.pos = row_at("decp");
-  s.diag = &quiet;
   in::scan(s, param_row("decp")->format);
   for (size_t k = 0; k < static_cast<size_t>(lim::kDecp); ++k) {
     p->decp_at.push_back(s.pos);
@@ -542,13 +539,8 @@ std::shared_ptr<TunedPlaces> tuned_places(const in::Source& pf, const in::Source
   return p;
 }
 
-bool tuned_texts(const TriedWith& t, const in::Source& pf, const in::Source& cf, const ParamLines& lines,
-                 const Code& code, std::string& params, std::string& control) {
-  return tuned_texts(t, *tuned_places(pf, cf, lines), pf, cf, code, params, control);
-}
-
-bool tuned_texts(const TriedWith& t, TunedPlaces& places, const in::Source& pf, const in::Source& cf,
-                 const Code& code, std::string& params, std::string& control) {
+bool tuned_texts(const TriedWith& t, TunedPlaces& places, const Code& code, std::string& params,
+                 std::string& control) {
   std::vector<Edit> edits;
   Spans& params_in = places.params;
   Spans& control_in = places.control;
@@ -574,8 +566,8 @@ bool tuned_texts(const TriedWith& t, TunedPlaces& places, const in::Source& pf, 
       if (t.taps[i][j] != code.massJw[i][j] &&
           !edit(params_in, static_cast<size_t>(code.massJw_at[i][j]), "%d ", t.taps[i][j]))
         return false;
-  params = apply(pf.text, edits, false);
-  control = apply(cf.text, edits, true);
+  params = apply(params_in.s.text, edits, false);
+  control = apply(control_in.s.text, edits, true);
   return true;
 }
 

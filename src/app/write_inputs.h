@@ -50,17 +50,15 @@ bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source
 // The same, the reason in `why` ("--set NAME=VALUE: ...").
 bool apply_sets(const std::vector<std::string>& sets, in::Source& pf, in::Source& cf, std::string& why);
 
-// Where the numbers that a tuned table may change stand in the texts a run read: found once, at
-// its first table, as the texts stay as they are for the whole run. Walking the threshold
-// table's thousands of entries at every table cost more than the tries of a short search.
+// Where the numbers that a tuned table may change stand in the texts a run read (pf, cf, with
+// `lines` as read from them), and the texts themselves: found once, at its first table, as the
+// texts stay as they are for the whole run. Walking the threshold table's thousands of entries
+// at every table cost more than the tries of a short search.
 struct TunedPlaces;
 std::shared_ptr<TunedPlaces> tuned_places(const in::Source& pf, const in::Source& cf, const ParamLines& lines);
 
-// Input files that start a run with those values: the texts read (pf, cf, with `lines` and
-// `code` as read from them), with every number that differs changed in place; the tap counts
-// become the start weights (massJw). False when a number is not where the reading found it.
-bool tuned_texts(const TriedWith& t, const in::Source& pf, const in::Source& cf, const ParamLines& lines,
-                 const Code& code, std::string& params, std::string& control);
-// The same, with the places found before (tuned_places of those texts).
-bool tuned_texts(const TriedWith& t, TunedPlaces& places, const in::Source& pf, const in::Source& cf,
-                 const Code& code, std::string& params, std::string& control);
+// Input files that start a run with those values: the texts of `places` (with `code` as read
+// from them), with every number that differs changed in place; the tap counts become the start
+// weights (massJw). False when a number is not where the reading found it.
+bool tuned_texts(const TriedWith& t, TunedPlaces& places, const Code& code, std::string& params,
+                 std::string& control);
