@@ -17,10 +17,9 @@ struct Table;
 namespace fast {
 
 struct Engine {
-  // Plans the try and sets its counters going; `split`: the kept draws still to be made are the
-  // later part's (Feed's `external`).
+  // Plans the try and sets its counters going, with the try's draws from `feed`.
   Engine(const Params& par, const Current& now, const Code& code, const Table& tab, TryState& ts,
-         const plat::Services& sys, Out& out, bool split);
+         const plat::Services& sys, Out& out, Feed& feed);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
@@ -69,7 +68,7 @@ struct Engine {
   int32_t maxd = 0, dmax = 0;
   uint32_t due_mask = 0;
 
-  Feed feed;  // also when no block runs: noise_after(0) is the seed
+  Feed& feed;  // also when no block runs: noise_after(0) is the seed
   const Try c;
   const Start st0;
   int32_t nr;            // the next block's row

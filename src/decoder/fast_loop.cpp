@@ -62,7 +62,7 @@ Pages& plan_try(Tables& t, const Params& par, const Current& now, const Code& co
 }  // namespace
 
 Engine::Engine(const Params& par_, const Current& now_, const Code& code_, const Table& tab_,
-               TryState& ts_, const plat::Services& sys_, Out& out_, bool split)
+               TryState& ts_, const plat::Services& sys_, Out& out_, Feed& feed_)
     : par(par_),
       now(now_),
       code(code_),
@@ -89,7 +89,7 @@ Engine::Engine(const Params& par_, const Current& now_, const Code& code_, const
       maxd(pg.plan.maxd),
       dmax(pg.plan.dmax),
       due_mask(pg.plan.due_mask),
-      feed(t, par_.kst, now_.nan, blocks, split),
+      feed(feed_),
       c{pg, stats, par_, code_.codelen, ts_, win, sys_, out_, par_.wcp == 0},
       st0{stats.wdist, stats.mc4[last], ts_.gens.aux},
       nr(win.newrow),
@@ -153,8 +153,15 @@ TryEnd run_blocks(const Params& par, const Current& now, const Code& code, const
   if (const std::string p = try_bounds_problem(par, now, code); !p.empty())
     fatal(out, "cannot run the try: %s", p.c_str());
   const bool split = now.itert > 0 && split_this_try(ts.fast, par);
-  Engine e(par, now, code, tab, ts, sys, out, split);
-  Race race(e, split);  // goes first: its end waits for the later part, which reads the engine's draws
+  // The later part, if any, is handed to the helper before this thread plans its own: it plans
+  // its own too and makes the draws, and the first try of a run pays here for the first touch of
+  // the window's pages. The feed and the later part outlast the engine and the race, whose ends
+  // wait for the later part.
+  Feed feed(ts.fast, par.kst, now.nan, par.ndkdd, split);
+  Tail tail(ts.fast);
+  if (split) start_later_part(tail, par, now, code, tab, ts, sys, out, feed);
+  Engine e(par, now, code, tab, ts, sys, out, feed);
+  Race race(e, tail);
   for (int32_t b = 0; b < e.blocks; ++b) {
     if (!race.racing() && !e.extras && !race.looks_at(b)) {
       b = e.plain(b, race.next_look(b));

@@ -16,11 +16,16 @@ namespace fast {
 
 bool split_this_try(Tables& t, const Params& par) { return may_split(par, t) && have_split(t); }
 
-Race::Race(Engine& e, bool split) : e_(e), tail_(e.t) {
-  Tables& t = e.t;
-  if (!split) return;
-  tail_.start({*t.split, t.kept, e.par, e.now, e.code, e.tab, e.ts, e.sys, e.out, e.blocks, e.nr,
-               e.slide, e.feed.kept(), t.split_warm, t.split_fixed, t.dense});
+void start_later_part(Tail& tail, const Params& par, const Current& now, const Code& code,
+                      const Table& tab, TryState& ts, const plat::Services& sys, Out& out,
+                      const Feed& feed) {
+  Tables& t = ts.fast;
+  tail.start({*t.split, t.kept, par, now, code, tab, ts, sys, out, par.ndkdd, ts.win->newrow,
+              now.slidelen, feed.kept(), t.split_warm, t.split_fixed, t.dense});
+}
+
+Race::Race(Engine& e, Tail& tail) : e_(e), tail_(tail) {
+  const Tables& t = e.t;
   sp_ = tail_.split();
   if (sp_ != nullptr && t.split_fixed > 0)
     while (sp_->split_at.load(std::memory_order_acquire) == 0) std::this_thread::yield();

@@ -15,10 +15,17 @@ namespace fast {
 // did not have it.
 bool split_this_try(Tables& t, const Params& par);
 
+// Hands the later part of this split try to the helper (or, with none to be had, makes the
+// try's draws here); `feed` holds the try's draws.
+void start_later_part(Tail& tail, const Params& par, const Current& now, const Code& code,
+                      const Table& tab, TryState& ts, const plat::Services& sys, Out& out,
+                      const Feed& feed);
+
 class Race {
  public:
-  // `split`: as split_this_try said. Without it every call is a no-op and the try runs alone.
-  Race(Engine& e, bool split);
+  // `tail`: the later part as start_later_part left it. Without one every call is a no-op and
+  // the try runs alone.
+  Race(Engine& e, Tail& tail);
   Race(const Race&) = delete;
   Race& operator=(const Race&) = delete;
 
@@ -45,7 +52,7 @@ class Race {
   void replay(int32_t end_b, bool at_limit);
 
   Engine& e_;
-  Tail tail_;
+  Tail& tail_;
   Split* sp_ = nullptr;
   int32_t stop_at_ = -1;  // the split block, once the later part has picked it
   // From the split on, this thread goes on decoding on its own until the later part has ended,

@@ -350,7 +350,9 @@ inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here
     else send_dense(R.chk.data(), P, info, nr);
   } else {
     collected = 0;
-    uint64_t* const later = &collected;
+    uint64_t* later = &collected;
+    // Held in one register: folded into the row's offset, each send took an addition more.
+    asm("" : "+r"(later));
     for (const Send *g = P.sends[info].data(), *end = g + P.sends_n[info]; g != end; ++g)
       later[g->at] = (later[g->at] + g->add) ^ g->ids;
   }
@@ -370,10 +372,13 @@ inline uint32_t form_row(Pages& pg, Stats& stats, Fresh& fresh, uint32_t e, Here
 // Own: see form_row; Log: see resolve.
 template <bool Own, bool Extras = false, bool Log = false>
 inline int block(const Try& c, Fresh& fresh, uint32_t e, Here h, uint32_t* first = nullptr) {
-  Rows& R = c.pg.rows;
+  // Read before the stores below, which could change them as far as the compiler knows.
+  Pages& pg = c.pg;
+  Stats& stats = c.stats;
+  Rows& R = pg.rows;
   R.cur_b = h.b;
   R.cur_nr = h.nr;
-  const uint32_t s = form_row<Own>(c.pg, c.stats, fresh, e, h);
+  const uint32_t s = form_row<Own>(pg, stats, fresh, e, h);
   if (first != nullptr) *first = s;
   return iterations<Extras, Log>(c);
 }
