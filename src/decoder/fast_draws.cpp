@@ -270,6 +270,7 @@ Feed::Feed(Tables& t, int32_t kst, int32_t nan, int32_t blocks, bool external) :
     k.nan = nan;
     k.n = 0;
     k.calls_at[0] = 0;
+    k.noise_blocks = -1;
     restart(*k.maker, kst, nan);
   }
   k.ready.store(k.n, std::memory_order_relaxed);
@@ -327,6 +328,7 @@ uint32_t Feed::later(int32_t b) {
 }
 
 uint64_t Feed::noise_after(int32_t blocks) const {
+  if (blocks == k_.noise_blocks) return k_.noise_word;
   int32_t from;
   uint64_t calls;
   if (blocks <= want_) {
@@ -344,7 +346,9 @@ uint64_t Feed::noise_after(int32_t blocks) const {
     }
     for (int j = 0; j < 8; ++j) rng::udraw(g, 2);
   }
-  return as_word(g);
+  k_.noise_blocks = blocks;
+  k_.noise_word = as_word(g);
+  return k_.noise_word;
 }
 
 }  // namespace fast

@@ -47,6 +47,10 @@ struct Kept {
   int32_t kst = 0;     // seed and rate of the kept bytes
   int32_t nan = 0;
   int32_t n = 0;       // blocks made, while no producer runs
+  // noisegen after noise_blocks blocks at this seed and rate (-1: none known): tries of one
+  // length all end there, and finding it anew cost each try some 10 microseconds.
+  int32_t noise_blocks = -1;
+  uint64_t noise_word = 0;
   std::unique_ptr<Maker> maker;   // where the kept bytes stopped
   std::unique_ptr<Maker> stream;  // blocks past the kept ones, in a try that gets there
   std::atomic<int32_t> ready{0};  // blocks made, as the producer publishes them
