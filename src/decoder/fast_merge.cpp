@@ -34,13 +34,34 @@ void make_masks(Split& sp, const Rows& R) {
     S.mask[size_t(k)] = uint8_t((R.st[size_t(k)] ^ S.st[size_t(k)]) >> 4 & 15u);
 }
 
+namespace {
+
+// What the blocks of a split try write in the statistics: the per-iteration tables, the branches'
+// columns of the error lines in the rows of its iterations, and errspec's first column (no error
+// line is printed). The rest, some 80 KB of the 88 that the tables take, stays as the try found
+// it: the copies at the split leave it alone, which took the run's thread some 10 microseconds.
+void copy_block_counts(Stats& to, const Stats& from, int itert) {
+  to.mc4 = from.mc4;
+  to.mcinv = from.mcinv;
+  to.mcgood = from.mcgood;
+  to.mcsw = from.mcsw;
+  to.mcflow = from.mcflow;
+  to.mcrc = from.mcrc;
+  for (size_t w = 0; w < Stats::slot(itert); ++w)
+    std::copy_n(from.mcline[w].begin(), lim::kNk, to.mcline[w].begin());
+  for (size_t w = 0; w <= size_t(itert); ++w) to.errspec[w][0] = from.errspec[w][0];
+  to.wdist = from.wdist;
+}
+
+}  // namespace
+
 // The run's counters at the split (folded).
-void save_counts(Counts& a, const Rows& R, const Stats& stats) {
+void save_counts(Counts& a, const Rows& R, const Stats& stats, int itert) {
   a.formed_rows = R.formed_rows;
   a.resolved = R.resolved;
   a.late_rows = R.late_rows;
   a.n_late_rows = R.n_late_rows;
-  a.stats = stats;
+  copy_block_counts(a.stats, stats, itert);
 }
 
 namespace {
@@ -140,8 +161,8 @@ void merge_counts(Split& sp, const Counts& R, const Plan& P, Stats& stats) {
   const Stats& add = sp.stats;
   for (size_t k = 0; k < stats.mc4.size(); ++k) stats.mc4[k] += add.mc4[k];
   stats.mcsw[2] += add.mcsw[2];
-  for (size_t w = 0; w < stats.mcline.size(); ++w)
-    for (size_t i = 0; i < stats.mcline[w].size(); ++i) stats.mcline[w][i] += add.mcline[w][i];
+  for (size_t w = 0; w < Stats::slot(P.itert); ++w)
+    for (size_t i = 0; i < lim::kNk; ++i) stats.mcline[w][i] += add.mcline[w][i];
   for (size_t w = 0; w < stats.errspec.size(); ++w) stats.errspec[w][0] += add.errspec[w][0];
 }
 
@@ -173,7 +194,7 @@ void adopt_later_part(Tables& t, Split& sp, Stats& stats, int32_t nr, int32_t lo
                       bool shifted) {
   Rows& R = t.pages->rows;
   const Plan& P = t.pages->plan;
-  stats = sp.at_split.stats;
+  copy_block_counts(stats, sp.at_split.stats, P.itert);
   merge_counts(sp, sp.at_split, P, stats);
   // Its rows' registers, as the statistics read them at the end.
   Rows& T = sp.pages->rows;

@@ -94,7 +94,7 @@ std::optional<TryEnd> Race::look(int32_t b) {
     if (sp.snapped.load(std::memory_order_acquire) && same_at_split(sp, R, e.pg.plan)) {
       fold(R, e.pg.plan, e.stats, e.fresh);
       make_masks(sp, R);
-      save_counts(sp.at_split, R, e.stats);
+      save_counts(sp.at_split, R, e.stats, e.itert);
       racing_ = true;
       race_s_ = b;
       race_nr_ = e.nr;

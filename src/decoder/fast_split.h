@@ -102,8 +102,8 @@ bool same_at_split(const Split& sp, const Rows& R, const Plan& P);
 // The later part's register masks by lineage, from the run's rows at the split.
 void make_masks(Split& sp, const Rows& R);
 
-// The run's counters at the split (folded).
-void save_counts(Counts& a, const Rows& R, const Stats& stats);
+// The run's counters at the split (folded), of a try of itert iterations.
+void save_counts(Counts& a, const Rows& R, const Stats& stats, int itert);
 
 // The later part's counters, put right for the registers and added to the run's at the split:
 // into the later part's rows, and into `stats`, which holds the run's statistics at the split.
