@@ -520,7 +520,10 @@ int run_read(Run& r, in::Source& pf, in::Source& cf, const std::vector<std::stri
     if (r.command_line) r.keys_quiet = !plat::input_is_terminal();
     // The run's own memory first, while a refusal leaves the reports as they were; the helpers'
     // is a help, not a need: without it the run keeps to one thread and writes the same bytes.
-    if (r.loop == Loop::fast) fast::prepare_kept(r.ts.fast, r.par.ndkdd);
+    if (r.loop == Loop::fast) {
+      fast::prepare_kept(r.ts.fast, r.par.ndkdd);
+      fast::prepare_window(r.ts.fast);
+    }
     r.sched.begin(r.par, r.threads, r.loop, r.keys_quiet, r.ts.fast);
     prepare_ahead(r);
     // The try ahead stops with the run when its caller asks.

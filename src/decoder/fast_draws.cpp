@@ -254,6 +254,8 @@ void prepare_kept(Tables& t, int32_t blocks) {
   reserve(k, std::max(std::min(std::max(blocks, 0), t.cache_limit), 1));  // as Feed asks
 }
 
+void prepare_window(Tables& t) { t.pages.make_present(); }
+
 void make_kept(Kept& k, int32_t want, const std::atomic<bool>& stop) { produce(&k, k.n, want, &stop); }
 
 void adopt_made(Kept& k) { k.n = std::max(k.n, k.ready.load(std::memory_order_acquire)); }

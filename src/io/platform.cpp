@@ -216,6 +216,15 @@ void* zero_pages(std::size_t bytes) {
 #endif
 }
 
+void make_present(void* p, std::size_t bytes) {
+#ifdef KVT_HEAP_ONLY
+  (void)p;
+  (void)bytes;
+#else
+  if (p != nullptr) populate(static_cast<char*>(p), whole_blocks(bytes));
+#endif
+}
+
 void release_zero_pages(void* p, std::size_t bytes) {
 #ifdef KVT_HEAP_ONLY
   (void)bytes;

@@ -61,6 +61,8 @@ int default_threads();
 // through the whole window touches hundreds). nullptr when there is none.
 void* zero_pages(std::size_t bytes);
 void release_zero_pages(void* p, std::size_t bytes);
+// Makes all of such memory present at once (what it holds stays).
+void make_present(void* p, std::size_t bytes);
 // Zeroed memory whose pages are all present from the start, a mapping of its own that goes with
 // its owner. Each page first touched costs a trap, dearer than zeroing the page, on a virtual
 // machine most of all; a large value that is written whole at once (the run's state) is cheaper

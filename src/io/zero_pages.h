@@ -24,6 +24,9 @@ class ZeroPages {
 
   friend void swap(ZeroPages& a, ZeroPages& b) noexcept { std::swap(a.p_, b.p_); }
 
+  // All of its pages present from here on.
+  void make_present() { plat::make_present(p_, sizeof(T)); }
+
   T& operator*() { return *p_; }
   const T& operator*() const { return *p_; }
   T* operator->() { return p_; }
