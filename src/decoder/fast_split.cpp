@@ -17,6 +17,9 @@ namespace {
 // Blocks the later part starts before its split: long enough for the decoder to forget them.
 // Two spans of the longest delay and a little more agree at the split in every run tried, one
 // span not always; a split that does not agree costs time, never a number.
+// The least pace the first probe takes as even (see probe_pace).
+constexpr double kEvenPace = 0.6;
+
 int32_t warm_blocks(const Plan& P, int32_t asked) {
   return asked > 0 ? asked : 2 * (P.dmax + P.maxd + 1) + 256;
 }
@@ -138,6 +141,15 @@ void LaterPart::run() {
   if (j_.fixed > 0) sp_.split_at.store(j_.fixed < blocks_ ? j_.fixed : -1, std::memory_order_release);
   make_kept(j_.k, j_.want, sp_.stop);
   if (j_.fixed >= blocks_) return;
+  if (!sp_.present) {
+    // The first touch of its pages gave way to this part, and what this part has not touched
+    // yet it would touch while it measures its pace against the run's thread: a pace taken
+    // over page faults set the split far too late (the run's thread reached it a millisecond
+    // after this part had ended). The draws above needed none of them.
+    sp_.pages.make_present();
+    sp_.snap.make_present();
+    sp_.present = true;
+  }
   if (!pick_split()) return;
   decode();
   leave();
@@ -189,6 +201,10 @@ void LaterPart::probe_pace() {
   // The run's thread may not have moved at all (not given a core for a while): then nothing
   // is known.
   const double q = std::clamp(double(probe - cold) / std::max(1, a1 - a0), 0.25, 4.0);
+  // So early the later part still runs slower than it will (by a third in the runs measured):
+  // a pace near even is taken as even, else the split lands far too late and this part ends
+  // long before the run's thread gets there. A core given far less is still seen.
+  if (q > kEvenPace && q < 1 / kEvenPace) return;
   const int32_t better = start_for(a1, q);
   // Starting again loses the blocks decoded so far: only when both would then end sooner,
   // counted in the later part's blocks.
@@ -288,7 +304,7 @@ void make_present(void* arg) {
     }
     return true;
   };
-  if (touch(&*sp->pages, sizeof(Pages))) touch(&*sp->snap, sizeof(SplitRows));
+  if (touch(&*sp->pages, sizeof(Pages)) && touch(&*sp->snap, sizeof(SplitRows))) sp->present = true;
 }
 
 void decode_later_part(void* job) { LaterPart(*static_cast<const TailJob*>(job)).run(); }

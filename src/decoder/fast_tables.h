@@ -298,6 +298,7 @@ struct Split {
   // A later part waits for the helper, or the run ends: the helper's first touch of its pages
   // stops, and the later part touches what it uses as it goes.
   std::atomic<bool> touched_enough{false};
+  bool present = false;  // that touch went through all of them (the helper's alone)
 
   // Written by the later part before it ends.
   int32_t s = 0, nr_s = 0;       // the split and its row
