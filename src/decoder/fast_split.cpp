@@ -17,7 +17,10 @@ namespace {
 // Blocks the later part starts before its split: long enough for the decoder to forget them.
 // Two spans of the longest delay and a little more agree at the split in every run tried, one
 // span not always; a split that does not agree costs time, never a number.
-// The least pace the first probe takes as even (see probe_pace).
+// The pace the first later part of a run starts by: it logs what the merge needs and begins
+// from an empty window, and ran 0.9 to 0.97 times as fast as the run's thread in the
+// benchmark's tries. Its probe moves it only when the cores are far apart (kEvenPace).
+constexpr double kFirstPace = 0.9;
 constexpr double kEvenPace = 0.6;
 
 int32_t warm_blocks(const Plan& P, int32_t asked) {
@@ -163,7 +166,7 @@ void LaterPart::run() {
 bool LaterPart::pick_split() {
   const int32_t a = run_at();
   const bool paced = sp_.pace > 0;
-  const int32_t from = j_.fixed > 0 ? std::max(0, j_.fixed - warm_) : start_for(a, paced ? sp_.pace : 1.0);
+  const int32_t from = j_.fixed > 0 ? std::max(0, j_.fixed - warm_) : start_for(a, paced ? sp_.pace : kFirstPace);
   if (j_.fixed <= 0 && (stopped() || from < 0 || !fits(from + warm_, a))) {
     sp_.split_at.store(-1, std::memory_order_release);
     return false;
@@ -204,7 +207,7 @@ void LaterPart::probe_pace() {
   // So early the later part still runs slower than it will (by a third in the runs measured):
   // a pace near even is taken as even, else the split lands far too late and this part ends
   // long before the run's thread gets there. A core given far less is still seen.
-  if (q > kEvenPace && q < 1 / kEvenPace) return;
+  if (q > kFirstPace * kEvenPace && q < kFirstPace / kEvenPace) return;
   const int32_t better = start_for(a1, q);
   // Starting again loses the blocks decoded so far: only when both would then end sooner,
   // counted in the later part's blocks.
