@@ -14,15 +14,15 @@
 namespace fast {
 namespace {
 
-// Blocks the later part starts before its split: long enough for the decoder to forget them.
-// Two spans of the longest delay and a little more agree at the split in every run tried, one
-// span not always; a split that does not agree costs time, never a number.
 // The pace the first later part of a run starts by: it logs what the merge needs and begins
 // from an empty window, and ran 0.9 to 0.97 times as fast as the run's thread in the
 // benchmark's tries. Its probe moves it only when the cores are far apart (kEvenPace).
 constexpr double kFirstPace = 0.9;
 constexpr double kEvenPace = 0.6;
 
+// Blocks the later part starts before its split: long enough for the decoder to forget them.
+// Two spans of the longest delay and a little more agree at the split in every run tried, one
+// span not always; a split that does not agree costs time, never a number.
 int32_t warm_blocks(const Plan& P, int32_t asked) {
   return asked > 0 ? asked : 2 * (P.dmax + P.maxd + 1) + 256;
 }
@@ -205,8 +205,8 @@ void LaterPart::probe_pace() {
   // is known.
   const double q = std::clamp(double(probe - cold) / std::max(1, a1 - a0), 0.25, 4.0);
   // So early the later part still runs slower than it will (by a third in the runs measured):
-  // a pace near even is taken as even, else the split lands far too late and this part ends
-  // long before the run's thread gets there. A core given far less is still seen.
+  // a pace near kFirstPace is taken as that, else the split lands far too late and this part
+  // ends long before the run's thread gets there. A core given far less is still seen.
   if (q > kFirstPace * kEvenPace && q < kFirstPace / kEvenPace) return;
   const int32_t better = start_for(a1, q);
   // Starting again loses the blocks decoded so far: only when both would then end sooner,
