@@ -36,6 +36,21 @@ TEST(PopulatedMemory, ZeroedApartAndZeroedAgain) {
   }
 }
 
+// Made present later (the window at start-up, the later part's pages once a first touch gave
+// way), zeroed memory keeps what was written to it, and what was never written reads as zero.
+TEST(ZeroPagesMemory, MadePresentKeepsWhatItHolds) {
+  const std::size_t n = (std::size_t(5) << 20) + 12345;
+  auto* p = static_cast<unsigned char*>(plat::zero_pages(n));
+  ASSERT_NE(p, nullptr);
+  const std::size_t written[] = {0, 4095, 4096, std::size_t(2) << 20, n - 1};
+  for (std::size_t k : written) p[k] = static_cast<unsigned char>(k % 251 + 1);
+  plat::make_present(p, n);
+  for (std::size_t k : written) EXPECT_EQ(p[k], k % 251 + 1) << k;
+  EXPECT_EQ(p[8192], 0);
+  EXPECT_EQ(p[(std::size_t(3) << 20) + 1], 0);
+  plat::release_zero_pages(p, n);
+}
+
 // A size near the top of size_t is no memory to be had, not a small mapping whose size wrapped
 // in the rounding to whole pages.
 TEST(ZeroPagesMemory, SizesThatWouldWrapAreRefused) {

@@ -221,7 +221,14 @@ void make_present(void* p, std::size_t bytes) {
   (void)p;
   (void)bytes;
 #else
-  if (p != nullptr) populate(static_cast<char*>(p), whole_blocks(bytes));
+  if (p == nullptr) return;
+  const std::size_t size = whole_blocks(bytes);
+#ifdef MADV_POPULATE_WRITE
+  if (madvise(p, size, MADV_POPULATE_WRITE) == 0) return;
+#endif
+  // Each page written back as it is: the memory may hold something already.
+  auto* c = static_cast<volatile char*>(p);
+  for (std::size_t k = 0; k < size; k += kPage) c[k] = c[k];
 #endif
 }
 
