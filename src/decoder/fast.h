@@ -36,7 +36,7 @@ bool may_split(const Params& par, const Tables& t);
 void prepare_kept(Tables& t, int32_t blocks);
 // At start-up: the window's and the plan's pages made present. A try of a plain simulation goes
 // through the whole window, and paid for each first touch as it went: the longer the try, the
-// more (a 200000-block try some 0.5 ms more than a 20000-block one, of 6 to 12 ms).
+// more (a 200000-block try with two threads some 0.3 ms more than a 20000-block one).
 void prepare_window(Tables& t);
 // At start-up, when the run's tries may be split: the later part's memory, its pages touched by
 // the helper before its first later part. False when that memory or the helper's thread cannot
